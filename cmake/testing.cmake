@@ -1,0 +1,25 @@
+enable_testing()
+
+# The optimised native build holds only tools; the native tests run under the sanitizers.
+if(WIN32 OR VELM_SANITIZE)
+    set(VELM_BUILD_TESTS ON)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
+    target_compile_options(gtest PRIVATE -w -O0)
+endif()
+
+# velm_add_test(NAME SOURCES file... LIBRARIES target...)
+# One GoogleTest program. A Windows one runs in a Wine session of its own.
+function(velm_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE gtest_main ${arg_LIBRARIES})
+    target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
+    if(WIN32)
+        math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
+        set(launcher ${PROJECT_SOURCE_DIR}/scripts/under_wine win${bits})
+    endif()
+    add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endfunction()

@@ -1,0 +1,19 @@
+#include "connection/comm_protocol.h"
+
+namespace velm {
+
+std::unique_ptr<CCommProtocol> CurrentProtocol;
+
+int ProtocolRead(std::uint8_t* byte) {
+    return CurrentProtocol ? CurrentProtocol->Read(byte) : 0;
+}
+
+int ProtocolWrite(const void* bytes, int length) {
+    return CurrentProtocol ? CurrentProtocol->Write(bytes, length) : 0;
+}
+
+int ProtocolSetTermSize(const TermSize* size) {
+    return CurrentProtocol ? CurrentProtocol->SetTermSize(size) : 0;
+}
+
+}  // namespace velm
