@@ -26,6 +26,9 @@ public:
     virtual int Write(const void* bytes, int length) = 0;
     // 1 when the peer was told.
     virtual int SetTermSize(const TermSize* size) = 0;
+    // Whether a write has failed since the last call, which the result of Write cannot say alike
+    // for all classes. Call it before and after sending. A class that cannot tell gives false.
+    virtual bool TakeWriteFailure() { return false; }
 };
 
 // Empty while there is no connection. Only the session control writes it.
