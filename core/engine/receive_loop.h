@@ -1,0 +1,15 @@
+// The parser's only entry point.
+#pragma once
+
+#include "core/engine/parser_state.h"
+
+namespace velm {
+
+// Interprets one batch of waiting bytes. A batch ends when none waits or after about 30 ms, so
+// that a device that never pauses cannot freeze the host.
+StopCode ProcessReceivedBytes();
+
+// An operation that takes milliseconds calls this, so that the batch looks at its clock at once.
+void NoteSlowOperation();
+
+}  // namespace velm
