@@ -22,15 +22,25 @@ struct SelectionState {
 
 inline SelectionState Selection;
 
+struct CellRange {
+    CellPosition Start;
+    CellPosition End;
+};
+
+// The two ends in reading order; for a box, its top-left and bottom-right corners.
+inline CellRange OrderedSelection() {
+    const auto [first, last] = std::minmax(Selection.SelectionAnchor, Selection.SelectionEnd);
+    if (!Selection.SelectionBoxMode) return {first, last};
+    const auto [left, right] = std::minmax(first.Column, last.Column);
+    return {{left, first.Line}, {right, last.Line}};
+}
+
 inline bool IsCellSelected(int column, int line) {
     if (!Modes.SelectionActive) return false;
-    const auto [first, last] = std::minmax(Selection.SelectionAnchor, Selection.SelectionEnd);
-    if (!Selection.SelectionBoxMode) {
-        const CellPosition cell{column, line};
-        return cell >= first && cell < last;
-    }
-    const auto [left, right] = std::minmax(first.Column, last.Column);
-    return column >= left && column < right && line >= first.Line && line <= last.Line;
+    const auto [start, end] = OrderedSelection();
+    const CellPosition cell{column, line};
+    const bool inColumns = column >= start.Column && column < end.Column;
+    return cell >= start && cell < end && (inColumns || !Selection.SelectionBoxMode);
 }
 
 // Forgets the selection without repainting it.
@@ -43,11 +53,13 @@ inline void DropSelection() {
 inline void MoveSelectionUp(int count) {
     if (!Modes.SelectionActive || count == 0) return;
     const bool wasEmpty = Selection.SelectionAnchor == Selection.SelectionEnd;
+    // A box that loses only some of its lines keeps its columns.
+    const bool keepColumns = Selection.SelectionBoxMode && OrderedSelection().End.Line >= count;
     for (CellPosition* position :
          {&Selection.SelectionAnchor, &Selection.SelectionEnd, &Selection.SelectionDrawnEnd,
           &Selection.SelectionOriginStart, &Selection.SelectionOriginEnd}) {
         position->Line -= count;
-        if (position->Line < 0) *position = {};
+        if (position->Line < 0) *position = {keepColumns ? position->Column : 0, 0};
     }
     // A drag that has only begun, or that runs upwards, must outlive the output under it.
     Modes.SelectionActive = wasEmpty || Selection.SelectionAnchor != Selection.SelectionEnd;
