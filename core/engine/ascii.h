@@ -79,6 +79,9 @@ constexpr bool IsPrintableAscii(Byte byte) {
 constexpr bool IsDigit(Byte byte) {
     return byte >= '0' && byte <= '9';
 }
+constexpr char ToUpperAscii(char character) {
+    return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
+}
 
 // A character of one or two bytes; the lead byte is the high one.
 using CharCode = std::uint16_t;

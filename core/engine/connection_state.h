@@ -60,7 +60,11 @@ struct ConnectionState {
     bool TelnetBinary = false;
     bool LineEditMode = false;
 
+    // Telnet's text mode lets no CR stand alone.
+    bool CrNeedsNul() const { return Telnet && !TelnetBinary; }
+
     // For the window title.
+    bool TitleConnecting = false;
     bool IsSerialLine = false;
     std::string RemoteTitle;
 };

@@ -12,6 +12,9 @@ int QueueSend(std::string_view bytes);
 int QueueEcho(std::string_view bytes);
 int AddToSendQueue(std::string_view bytes);
 
+// Appends the bytes as they are, all or none.
+bool AddWholeToReceiveQueue(std::string_view bytes);
+
 // Writes the send queue to the connection.
 void FlushSendQueue();
 

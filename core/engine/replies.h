@@ -1,6 +1,9 @@
 // The framing of replies, and the answers about the terminal's identity and status.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/engine/ascii.h"
@@ -10,6 +13,9 @@ namespace velm {
 void SendCsiReply(std::string_view text);
 void SendDcsReply(std::string_view text);
 void SendOscReply(std::string_view text);
+
+// The numbers in decimal, separated by semicolons.
+std::string JoinParameters(std::initializer_list<std::int64_t> numbers);
 
 // These read the parameters of the sequence at hand.
 void SendPrimaryAttributes();    // DA1
@@ -22,5 +28,7 @@ void SendDecDeviceStatus();      // DSR, DEC form
 void DeriveVtLevel();
 // S7C1T, S8C1T
 void SelectControlWidth(Byte final);
+
+bool IsBracketedPasteOn();
 
 }  // namespace velm

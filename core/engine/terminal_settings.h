@@ -2,6 +2,7 @@
 // window, and only the fields marked "run time" change afterwards.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace velm {
 inline constexpr int kMaxColumns = 500;
 inline constexpr int kMaxBufferLines = 500'000;
 inline constexpr int kOpaque = 255;
+inline constexpr std::size_t kUnitIdLength = 8;
 
 enum class Language { EightBitControls = 1, Japanese, CodePage, AltDbcs, Utf8 };
 enum class KanjiCode { None, ShiftJis, Euc, Jis, Utf8, Utf8Composed };
