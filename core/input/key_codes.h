@@ -53,6 +53,10 @@ enum class SendType : std::uint8_t {
     Command,  // A command id in decimal, for the window.
 };
 
+constexpr bool IsForDevice(SendType type) {
+    return type == SendType::Binary || type == SendType::Text;
+}
+
 // What a key gives; no bytes when it gives nothing.
 struct KeyOutput {
     std::string Bytes;

@@ -36,7 +36,7 @@ inline SharedConfiguration* SharedBlock = nullptr;
 // Makes KeyFileName a full path and provides a map for it.
 void SetKeyConfigFile();
 
-// The code that the key file binds to this key data.
+// The code that the key file binds to this key data: none, since no file is read.
 KeyCode FindKeyCode(std::uint16_t keyData);
 
 // Either may be null. Settings are taken only when they come from the block's own setup file.

@@ -6,15 +6,10 @@
 
 #include <string_view>
 
+#include "core/engine/paste_text.h"
 #include "core/engine/seam/input.h"
 
 namespace velm {
-
-struct PasteOptions {
-    bool FinalCr = false;
-    bool Bracketed = false;
-    bool EchoOnly = false;  // Shown instead of sent; the other two and the line delay do not apply.
-};
 
 // These prepare a paste of the clipboard, which stays open until the paste ends, or of a given
 // text. They do nothing while a paste runs.
