@@ -59,6 +59,11 @@ private:
     HGDIOBJ previous_;
 };
 
+inline void FillSolid(HDC dc, const RECT& area, COLORREF color) {
+    SetDCBrushColor(dc, color);
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
 inline int WidthOf(const RECT& rect) {
     return rect.right - rect.left;
 }

@@ -8,6 +8,9 @@ namespace velm {
 // For the loss of the focus. RecreateCaret is for its gain.
 void DestroyTerminalCaret();
 
+// Brings a caret that is shown to the cursor's present place in the window.
+void RepositionCaret();
+
 // An active window also takes the focus.
 void SetTerminalActive(bool active);
 

@@ -7,7 +7,7 @@
 
 namespace velm {
 
-// Draws into DrawDC.
+// Draws the window's background into DrawDC.
 void FillCellArea(const RECT& area, Color color);
 
 }  // namespace velm

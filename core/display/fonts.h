@@ -17,10 +17,17 @@ bool HasSpecialGlyphFace();
 bool IsShownBold(CellAttribute attribute);
 
 // The text face need not have the double-width characters, so they have a font of their own.
-struct WideFont {
-    HFONT Handle = nullptr;
-    POINT Offset{};  // Centres a character in its two cells.
-};
-WideFont WideFontFor(CellAttribute attribute);
+HFONT WideFontFor(CellAttribute attribute);
+// Centres a character of that font in its two cells.
+POINT WideFontOffset();
+
+// Two of its letters fit into one cell.
+HFONT SmallFont();
+
+// An advance of one cell for each character of the longest line.
+const int* CellDxArray();
+
+// The code page that the cells' bytes are shown in.
+UINT TextCodePage();
 
 }  // namespace velm

@@ -9,5 +9,7 @@ namespace velm {
 void PaintTerminalWindow();
 
 void InvalidateArea(const RECT& area);
+// The row of cells whose top edge is at `y`.
+void InvalidateRow(int y);
 
 }  // namespace velm

@@ -3,13 +3,16 @@
 
 #include <windows.h>
 
-#include "core/engine/display_state.h"
+#include <algorithm>
+
+#include "core/engine/geometry.h"
 
 namespace velm {
 
 // The display writes it; the view also sets SizePending before it starts the terminal.
 struct WindowState {
     bool WindowActive = false;
+    bool CaretHidden = false;
     bool WindowBottomOnScreen = false;
     // The window was asked to change its size, and the next WM_SIZE is the answer.
     bool SizePending = false;
@@ -27,6 +30,18 @@ inline WindowState TerminalWindow;
 // The part of the client area that the cells cover.
 inline RECT CellArea() {
     return {0, 0, Display.ClientWidth, Display.ClientHeight};
+}
+
+// What the window shows of these cells, which may be nothing.
+inline RECT VisibleAreaOf(const CellRect& cells) {
+    const CellRect window = WindowCells();
+    const CellRect shown{std::max(cells.Left, window.Left), std::max(cells.Top, window.Top),
+                         std::min(cells.Right, window.Right),
+                         std::min(cells.Bottom, window.Bottom)};
+    if (shown.IsEmpty()) return {};
+    const PixelPoint from = CellToPixel(shown.Left, shown.Top);
+    const PixelPoint to = CellToPixel(shown.Right + 1, shown.Bottom + 1);
+    return {from.X, from.Y, to.X, to.Y};
 }
 
 }  // namespace velm

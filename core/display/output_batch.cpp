@@ -1,0 +1,65 @@
+#include "core/display/output_batch.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/display/caret.h"
+#include "core/display/scroll_bars.h"
+#include "core/engine/seam/drawing.h"
+#include "core/engine/selection_state.h"
+
+namespace velm {
+namespace {
+
+constexpr int kDrawingBudget = 1000;
+
+bool inBatch = false;
+int budgetLeft = 0;
+
+// Output is drawn, erased and moved without regard to the highlight.
+bool OutputMayDisturbSelection() {
+    if (!Modes.SelectionActive) return false;
+    const int lastSelected = std::max(Selection.SelectionAnchor.Line, Selection.SelectionEnd.Line);
+    return lastSelected >= Display.PageStart + std::min(Display.WindowOriginY, 0);
+}
+
+}  // namespace
+
+bool InOutputBatch() {
+    return inBatch;
+}
+
+bool SpendDrawingBudget(DrawingCost cost) {
+    if (!inBatch) return true;
+    budgetLeft -= static_cast<int>(cost);
+    if (budgetLeft < 0) Display.RepaintPending = true;
+    return !Display.RepaintPending;
+}
+
+void BeginOutputBatch() {
+    // WM_PAINT comes only when no other message waits, which under endless output may be never.
+    UpdateWindowNow();
+    inBatch = true;
+    budgetLeft = kDrawingBudget;
+    Display.RepaintPending = OutputMayDisturbSelection();
+}
+
+void EndOutputBatch() {
+    inBatch = false;
+    if (std::exchange(Display.RepaintPending, false)) InvalidateClient(false);
+    ShowScrollBars();
+    CatchUpCaret();
+}
+
+BatchSuspension::BatchSuspension()
+    : wasInBatch_(std::exchange(inBatch, false)),
+      repaintWasPending_(std::exchange(Display.RepaintPending, false)) {}
+
+BatchSuspension::~BatchSuspension() {
+    inBatch = wasInBatch_;
+    Display.RepaintPending = repaintWasPending_;
+}
+
+}  // namespace velm

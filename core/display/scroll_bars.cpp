@@ -1,0 +1,82 @@
+#include "core/display/scroll_bars.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/display/output_batch.h"
+#include "core/display/window_state.h"
+#include "core/engine/terminal_settings.h"
+
+namespace velm {
+namespace {
+
+struct BarState {
+    int Max = 0;
+    int Position = 0;
+
+    bool operator==(const BarState&) const = default;
+};
+
+struct ScrollBar {
+    BarState Wanted;
+    std::optional<BarState> Shown;
+};
+
+ScrollBar horizontal;
+ScrollBar vertical;
+
+int HiddenLines() {
+    return std::max(Display.LinesInUse - Display.WindowLines, 0);
+}
+
+// A bar with an empty range is hidden, and the first line of scroll-back must not make it appear.
+int VerticalMax() {
+    return std::max(HiddenLines(), Settings.ScrollbackEnabled ? 1 : 0);
+}
+
+void Show(ScrollBar& bar, int which) {
+    if (bar.Shown == bar.Wanted) return;
+    bar.Shown = bar.Wanted;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_POS;
+    info.nMax = bar.Wanted.Max;
+    info.nPos = bar.Wanted.Position;
+    const bool wasBusy = std::exchange(TerminalWindow.ScrollBarUpdateBusy, true);
+    SetScrollInfo(Display.TerminalHwnd, which, &info, TRUE);
+    TerminalWindow.ScrollBarUpdateBusy = wasBusy;
+}
+
+void ShowBoth() {
+    Show(horizontal, SB_HORZ);
+    Show(vertical, SB_VERT);
+}
+
+}  // namespace
+
+void NoteScrollPosition() {
+    horizontal.Wanted.Position = Display.WindowOriginX;
+    vertical.Wanted = {VerticalMax(), Display.WindowOriginY + Display.PageStart};
+}
+
+void ShowScrollBars() {
+    if (!InOutputBatch()) ShowBoth();
+}
+
+void UpdateScrollBars() {
+    horizontal.Wanted.Max = std::max(Display.ScreenColumns - Display.WindowColumns, 0);
+    Display.WindowOriginX = std::min(horizontal.Wanted.Position, horizontal.Wanted.Max);
+    Display.WindowOriginY = std::min(vertical.Wanted.Position, HiddenLines()) - Display.PageStart;
+    Display.NewOriginX = Display.WindowOriginX;
+    Display.NewOriginY = Display.WindowOriginY;
+    NoteScrollPosition();
+    ShowBoth();
+}
+
+void ForgetScrollBars() {
+    horizontal = {};
+    vertical = {};
+}
+
+}  // namespace velm
