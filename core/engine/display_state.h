@@ -75,6 +75,9 @@ inline int LastMainRow() {
 inline bool CursorInStatusLine() {
     return Display.CursorLine > LastMainRow();
 }
+inline bool CursorInScrollRegion() {
+    return Display.CursorLine >= Modes.ScrollTop && Display.CursorLine <= Modes.ScrollBottom;
+}
 inline int AbsoluteCursorLine() {
     return Display.PageStart + Display.CursorLine;
 }

@@ -59,6 +59,12 @@ inline CellHit PixelToCell(int x, int y) {
             x % Display.CellWidth >= Display.CellWidth / 2};
 }
 
+// Puts the origin at the page's corner without moving a pixel: the caller repaints.
+inline void ForgetWindowOrigin() {
+    Display.WindowOriginX = Display.NewOriginX = 0;
+    Display.WindowOriginY = Display.NewOriginY = 0;
+}
+
 // Has the next ApplyPendingScroll bring the cell into the window.
 inline void KeepCursorVisible(int column, int line) {
     const auto follow = [](int& origin, int position, int extent) {

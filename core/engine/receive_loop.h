@@ -1,6 +1,8 @@
 // The parser's only entry point.
 #pragma once
 
+#include <initializer_list>
+
 #include "core/engine/parser_state.h"
 
 namespace velm {
@@ -11,5 +13,8 @@ StopCode ProcessReceivedBytes();
 
 // An operation that takes milliseconds calls this, so that the batch looks at its clock at once.
 void NoteSlowOperation();
+
+// Ends the batch, leaving `bytes` at the head of the receive queue for a graphics emulator.
+void HandOverToGraphics(std::initializer_list<Byte> bytes = {});
 
 }  // namespace velm

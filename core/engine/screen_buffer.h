@@ -37,10 +37,20 @@ inline ScreenBuffer Buffer;
 // The first allocation for a window, from the settings. False when memory ran out.
 [[nodiscard]] bool InitScreenBuffer();
 
-// Replaces the planes, keeping the newest lines. The caller then sets the page's size. False,
-// with nothing changed, when memory ran out.
-[[nodiscard]] bool AllocateScreenBuffer(int columns, int lines);
+// Replaces the planes by ones for a page of this size, within the limits, and the scroll-back that
+// the settings ask for. It keeps the newest lines; the caller then sets the page's rows, to at
+// most RingLines. False, with nothing changed, when memory ran out.
+[[nodiscard]] bool AllocateScreenBuffer(int columns, int rows);
 void FreeScreenBuffer();
+
+// Makes the newest `rows` lines the page, adding unused lines of a new allocation where they lack.
+void SetPageRows(int rows);
+
+// Makes all rows above the status line the scroll region.
+inline void ResetScrollRegion() {
+    Modes.ScrollTop = 0;
+    Modes.ScrollBottom = LastMainRow();
+}
 
 // Empties the page and the scroll-back.
 void ResetScreenBuffer();
@@ -80,6 +90,10 @@ inline CellPlanes LineAt(int absoluteLine) {
 
 inline CellPlanes RowAt(int row) {
     return LineAt(Display.PageStart + row);
+}
+
+inline void FillRows(int top, int bottom, Cell cell) {
+    for (int row = top; row <= bottom; ++row) FillCells(RowAt(row), Display.ScreenColumns, cell);
 }
 
 inline void SetCurrentLine(int absoluteLine) {

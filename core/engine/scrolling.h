@@ -12,7 +12,7 @@ void ReverseIndex();
 // Leaves a blank page, or a blank status line when the cursor is there. The cursor stays.
 void ScrollPageIntoScrollback();
 
-// These move the lines from the cursor's row to `bottom`; `count` lines must be there.
+// These move the lines from the cursor's row to `bottom`.
 void InsertLines(int count, int bottom);
 void DeleteLines(int count, int bottom);
 

@@ -49,6 +49,18 @@ inline void ClearSequence() {
     Parser.PrivatePrefix = 0;
 }
 
+inline void BeginEscSequence() {
+    Parser.IntermediateCount = 0;
+    Parser.EscJustEntered = true;
+    Parser.ParseMode = ParseMode::Escape;
+}
+
+inline void BeginCsiSequence() {
+    ClearSequence();
+    Parser.CsiFirstByte = true;
+    Parser.ParseMode = ParseMode::ControlSequence;
+}
+
 constexpr bool IsIntermediate(Byte byte) {
     return ByteRange{' ', '/'}.Contains(byte);
 }

@@ -3,10 +3,18 @@
 
 namespace velm {
 
+// DECSASD
+void SelectActiveStatusDisplay();
+// DECSSDT
+void SelectStatusLineType();
+
 void EnterStatusLine();
 // Does nothing while the cursor is in the main area.
 void LeaveStatusLine();
 void HideStatusLine();
+
+// MoveCursor for a move that may start in the status line: the main area gets its margins back.
+void MoveCursorToMainArea(int column, int row);
 
 // ResizeTerminal for the device's own requests.
 void ResizeAndResetStatusSave(int columns, int rows);

@@ -1,0 +1,66 @@
+#include "core/engine/cursor_save.h"
+
+#include <algorithm>
+
+#include "core/engine/character_sets.h"
+#include "core/engine/display_state.h"
+#include "core/engine/parser_state.h"
+#include "core/engine/status_line.h"
+
+namespace velm {
+namespace {
+
+struct CursorSaveRecord {
+    int Column = 0;
+    int Row = 0;
+    CellAttribute Attribute;
+    CharacterSetState Sets;
+    bool AutoWrap = true;
+    bool OriginMode = false;
+};
+
+CursorSaveRecord MainCursorSave;
+CursorSaveRecord AltCursorSave;
+CursorSaveRecord StatusCursorSave;
+
+CursorSaveRecord InitCursorSaveRecord() {
+    CursorSaveRecord record;
+    record.Sets = InitialCharacterSets();
+    return record;
+}
+
+CursorSaveRecord& ScreenSlot() {
+    return Parser.AlternateScreenActive ? AltCursorSave : MainCursorSave;
+}
+
+CursorSaveRecord& SlotInUse() {
+    return CursorInStatusLine() ? StatusCursorSave : ScreenSlot();
+}
+
+}  // namespace
+
+void SaveCursorState() {
+    SlotInUse() = {Display.CursorColumn, Display.CursorLine, Parser.CurrentAttribute,
+                   Parser.Sets,          Parser.AutoWrap,    Parser.OriginMode};
+}
+
+void RestoreCursorState() {
+    CursorSaveRecord& slot = SlotInUse();
+    slot.Column = std::min(slot.Column, LastColumn());
+    slot.Row = std::min(slot.Row, LastMainRow());
+    MoveCursorToMainArea(slot.Column, slot.Row);
+    Parser.CurrentAttribute = slot.Attribute;
+    Parser.Sets = slot.Sets;
+    Parser.AutoWrap = slot.AutoWrap;
+    Parser.OriginMode = slot.OriginMode;
+}
+
+void ResetAllCursorSaves() {
+    MainCursorSave = AltCursorSave = StatusCursorSave = InitCursorSaveRecord();
+}
+
+void ResetCursorSaveForScreen() {
+    ScreenSlot() = StatusCursorSave = InitCursorSaveRecord();
+}
+
+}  // namespace velm

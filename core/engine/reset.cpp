@@ -1,0 +1,112 @@
+#include "core/engine/reset.h"
+
+#include "core/engine/caret_state.h"
+#include "core/engine/character_sets.h"
+#include "core/engine/connection_state.h"
+#include "core/engine/cursor_save.h"
+#include "core/engine/mouse_reports.h"
+#include "core/engine/parser_state.h"
+#include "core/engine/redraw.h"
+#include "core/engine/rendition.h"
+#include "core/engine/replies.h"
+#include "core/engine/reverse_screen.h"
+#include "core/engine/saved_screen.h"
+#include "core/engine/screen_buffer.h"
+#include "core/engine/selection_state.h"
+#include "core/engine/send_path.h"
+#include "core/engine/status_line.h"
+#include "core/engine/tab_stops.h"
+#include "core/engine/user_keys.h"
+#include "core/engine/utf8_decoder.h"
+
+namespace velm {
+namespace {
+
+void ResetDisplayCursor() {
+    Display.CursorColumn = 0;
+    Display.CursorLine = 0;
+    Display.PendingScrollLines = 0;
+    Display.PendingRegionScroll = 0;
+    if (IsCaretShown()) ShowTerminalCaret();
+    SetCursorEnabled(true);
+}
+
+void ResetBufferState() {
+    SetCurrentLine(Display.PageStart);
+    ForgetWindowOrigin();
+    Modes.StatusRows = 0;
+    Modes.WrapPending = false;
+    Buffer.PendingRunLength = 0;
+    ResetScrollRegion();
+    ResetTabStops();
+    DropSelection();
+    FreeSavedScreen();
+}
+
+// What the soft reset and the full reset share.
+void ResetCommonModes() {
+    Modes.AutoRepeat = true;
+    Modes.AppKeypad = false;
+    Modes.AppCursorKeys = false;
+    Modes.EscKeyMode = false;
+    Parser.InsertMode = false;
+    Parser.OriginMode = false;
+    Parser.WheelCursorKeysOn = Settings.WheelCursorKeysAllowed;
+    ResetCharacterSets();
+    ResetRendition();
+}
+
+}  // namespace
+
+void ResetEmulator() {
+    ResetDisplayCursor();
+    ResetBufferState();
+    ResetCommonModes();
+    SetReverseScreen(false);
+    Parser.NewLineMode = Settings.CrSendMode == CrSendMode::CrLf;
+    Parser.AutoWrap = true;
+    Parser.FocusReportingOn = false;
+    Parser.MouseTrackingMode = MouseTrackingMode::Off;
+    ResetMouseState();
+    DeriveVtLevel();
+    Parser.ParseMode = ParseMode::Text;
+    Parser.StringEscPending = false;
+    Parser.EscJustEntered = false;
+    Parser.PrinterControllerOn = false;
+    Parser.AlternateScreenActive = false;
+    Parser.BracketedPasteOn = false;
+    ResetAllCursorSaves();
+}
+
+void SoftResetEmulator() {
+    DrawPendingRun();
+    LeaveStatusLine();
+    SetCursorEnabled(true);
+    ResetScrollRegion();
+    ResetCommonModes();
+    ResetCursorSaveForScreen();
+}
+
+void ResetToInitialState() {
+    HideStatusLine();
+    ResetEmulator();
+    ClearUserKeys();
+    ResetScreenBuffer();
+}
+
+void BeginEngineSession() {
+    EndEngineSession();
+    Connection.Open = true;
+}
+
+void EndEngineSession() {
+    Connection.Open = false;
+    Connection.ReceiveQueue = {};
+    Connection.SendQueue = {};
+    ClearLineEdit();
+    Decoder = {};
+    // No reset lifts a keyboard lock, and line noise can set one.
+    Parser.KeyboardEnabled = true;
+}
+
+}  // namespace velm
