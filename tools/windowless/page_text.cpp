@@ -1,0 +1,27 @@
+#include "tools/windowless/page_text.h"
+
+#include "core/engine/code_conversion.h"
+#include "core/engine/screen_buffer.h"
+
+namespace velm {
+
+std::string RowText(int row) {
+    const ScreenBufferLock lock;
+    const CellPlanes line = RowAt(row);
+    std::string text;
+    for (int column = 0; column <= LastColumn(); ++column) {
+        CharCode code = line.CharacterAt(column);
+        if (line.IsWideFirstHalf(column)) code = MakeCharCode(code, line.CharacterAt(++column));
+        const bool isControl = code < ' ' || code == kDel;
+        text += isControl ? "\uFFFD" : MultibyteToUtf8(code, Settings.Locale);
+    }
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+std::vector<std::string> RowTexts(int first, int last) {
+    std::vector<std::string> rows;
+    for (int row = first; row <= last; ++row) rows.push_back(RowText(row));
+    return rows;
+}
+
+}  // namespace velm
