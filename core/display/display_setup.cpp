@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/display/background/background_setup.h"
 #include "core/display/draw_context.h"
 #include "core/display/fonts.h"
 #include "core/display/scroll_bars.h"
 #include "core/display/window_state.h"
-#include "core/engine/palette.h"
 #include "core/engine/terminal_settings.h"
 #include "win32/gdi.h"
 
@@ -46,8 +46,7 @@ void CorrectSavedPosition(int& x, int& y) {
 
 void SetUpDisplay() {
     MeasureScreen();
-    InitColorPairs();
-    InitColorPalette256();
+    SetUpBackground();
     MapPaletteToNearest(0, kPaletteSize - 1, ClientDC(nullptr).get());
     SetBlankAttribute(DefaultAttribute);
     CorrectSavedPosition(Settings.WindowPosX, Settings.WindowPosY);
@@ -55,6 +54,7 @@ void SetUpDisplay() {
 }
 
 void TearDownDisplay() {
+    FreeBackgroundResources();
     DeleteTerminalFonts();
     ForgetScrollBars();
     TerminalWindow = {};

@@ -1,5 +1,6 @@
 #include "core/display/erasing.h"
 
+#include "core/display/background/composition.h"
 #include "core/display/cell_text.h"
 #include "core/display/draw_context.h"
 #include "core/display/output_batch.h"
@@ -34,7 +35,8 @@ void EraseLines(int top, int bottom) {
 }  // namespace
 
 void FillCellArea(const RECT& area, Color color) {
-    FillSolid(RequireDrawDC(), area, color);
+    const HDC dc = RequireDrawDC();
+    if (!CopyBackground(dc, area)) FillSolid(dc, area, color);
 }
 
 void SetBlankAttribute(CellAttribute attribute) {

@@ -7,7 +7,7 @@
 
 namespace velm {
 
-// Draws the window's background into DrawDC.
+// A picture background takes the place of the colour.
 void FillCellArea(const RECT& area, Color color);
 
 }  // namespace velm

@@ -1,7 +1,7 @@
 #include "core/display/painting.h"
 
+#include "core/display/background/composition.h"
 #include "core/display/draw_context.h"
-#include "core/display/erasing.h"
 #include "core/display/output_batch.h"
 #include "core/display/window_state.h"
 #include "core/engine/redraw.h"
@@ -22,13 +22,14 @@ void FillMargins(const RECT& area) {
     const RECT right{Display.ClientWidth, area.top, area.right, area.bottom};
     const RECT below{area.left, Display.ClientHeight, area.right, area.bottom};
     for (const RECT& margin : {right, below}) {
-        if (!IsRectEmpty(&margin)) FillCellArea(margin, Display.VtColors.Back);
+        if (!IsRectEmpty(&margin)) FillSolid(RequireDrawDC(), margin, Display.VtColors.Back);
     }
 }
 
 }  // namespace
 
 void PaintTerminalWindow() {
+    RebuildBackground();
     const BatchSuspension suspension;
     const CaretHider caretHider;
     const ScreenBufferLock lock;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/display/background/composition.h"
 #include "core/display/cell_text.h"
 #include "core/display/draw_context.h"
 #include "core/display/fonts.h"
@@ -92,6 +93,12 @@ private:
     UINT options_;
 };
 
+void DrawRunInWindow(const TextRun& run, const RECT& area) {
+    const HDC window = RequireDrawDC();
+    const auto draw = [&](HDC dc, bool opaque) { DrawRunInto(dc, run, area, opaque); };
+    if (!DrawRunOverBackground(window, area, Drawing.DrawReversed, draw)) draw(window, true);
+}
+
 }  // namespace
 
 void DrawRunInto(HDC dc, const TextRun& run, const RECT& area, bool opaque) {
@@ -116,7 +123,7 @@ int DrawTextRun(std::span<const Byte> text, PixelPoint at) {
 
     const RECT area{at.X, at.Y, std::min(right, Display.ClientWidth), at.Y + Display.CellHeight};
     const TextRun run{line, column, count, Drawing.CachedCellAttribute};
-    if (!IsRectEmpty(&area)) DrawRunInto(RequireDrawDC(), run, area, true);
+    if (!IsRectEmpty(&area)) DrawRunInWindow(run, area);
     if (InOutputBatch() && HasLooseBytes(line)) InvalidateRow(at.Y);
     return right;
 }
