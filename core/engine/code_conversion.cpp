@@ -40,7 +40,8 @@ int OffsetToTrail(int offset) {
 }
 
 int TrailToOffset(Byte trail) {
-    if (trail < kFirstTrail || trail >= kSecondRowTrail) return kRowStep + trail - kSecondRowTrail;
+    if (trail >= kSecondRowTrail) return kRowStep + trail - kSecondRowTrail;
+    if (trail < kFirstTrail) return trail - kSecondRowTrail;  // Overflow of the previous lead.
     return trail - kFirstTrail - (trail > kDel ? 1 : 0);
 }
 
