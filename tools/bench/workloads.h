@@ -1,0 +1,18 @@
+// What devices typically send, in UTF-8, the same in every run.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace velm {
+
+struct Workload {
+    const char* Name;
+    std::string Bytes;  // Can be sent over and over.
+};
+
+// Five kinds, each about `size` bytes long. The first is plain log lines.
+std::vector<Workload> MakeWorkloads(std::size_t size);
+
+}  // namespace velm
