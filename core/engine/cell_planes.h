@@ -30,6 +30,7 @@ struct CellPlanes {
     Flags<CellFlag> BitsAt(int index) const { return Flags<CellFlag>(Planes[kAttribute][index]); }
     bool Has(int index, CellFlag flag) const { return BitsAt(index).Has(flag); }
     bool IsWideFirstHalf(int index) const { return Has(index, CellFlag::WideFirstHalf); }
+    bool IsWideSecondHalf(int index) const { return index > 0 && IsWideFirstHalf(index - 1); }
 
     CellAttribute AttributeAt(int index) const {
         return {BitsAt(index), Flags<SecondFlag>(Planes[kSecond][index]),

@@ -2,7 +2,6 @@
 // does not move.
 #pragma once
 
-#include "core/engine/redraw.h"
 #include "core/engine/screen_buffer.h"
 #include "core/engine/terminal_settings.h"
 #include "core/engine/url_marking.h"
@@ -12,13 +11,8 @@ namespace velm {
 // Keeps an edge before `column` from cutting a double-width character in two: blanks both of its
 // halves, in the buffer and in the window.
 void EraseSplitWideChar(int row, int column);
-
-// The same in the cursor's line, where it is asked for every character written.
-inline void EraseSplitWideChar(int column) {
-    if (column > 0 && Buffer.CurrentLine.IsWideFirstHalf(column - 1)) [[unlikely]] {
-        EraseSplitWideChar(Display.CursorLine, column);
-    }
-}
+// The same in the cursor's line.
+void EraseSplitWideChar(int column);
 
 // Fills part of a row, leaving no half characters at its edges. The caller draws that part.
 void OverwriteCells(int row, int column, int count, Cell cell);
@@ -34,47 +28,30 @@ inline void SetLineContinued(bool continued) {
     }
 }
 
-// What WriteCell and WriteWideCell share. `store` puts `Width` cells at the column it is given.
-template <int Width, typename Store>
-inline void WriteCells(CellAttribute attribute, bool insert, Store store) {
-    const int column = Display.CursorColumn;
-    if (Settings.LineContinuation && column == 0 &&
-        Buffer.CurrentLine.Has(0, CellFlag::LineContinued)) {
-        attribute.Bits.Set(CellFlag::LineContinued);
-    }
-    EraseSplitWideChar(column);
-    if (insert) [[unlikely]] {
-        FlushScreenUpdates();
-        PushCellsRight(Buffer.CurrentLine, column, Width, FullBlank());
-    } else {
-        EraseSplitWideChar(column + Width);
-        if (Buffer.PendingRunLength == 0) Buffer.PendingRunColumn = column;
-        Buffer.PendingRunLength += Width;
-    }
-    store(column, attribute);
-    if (UrlsAreMarked()) [[unlikely]] {
-        for (int cell = 0; cell < Width; ++cell) MarkUrl(column + cell);
-        if (insert && column + Width <= LastColumn()) MarkUrl(column + Width);
-    }
-    if (insert) [[unlikely]] {
-        DrawCellRect({column, Display.CursorLine, LastColumn(), Display.CursorLine});
-    }
-}
-
-inline void WriteCell(Byte character, CellAttribute attribute, bool insert) {
-    WriteCells<1>(attribute, insert, [character](int column, CellAttribute stored) {
-        Buffer.CurrentLine.Put(column, {character, stored});
-    });
-}
-
+void WriteCell(Byte character, CellAttribute attribute, bool insert);
 // Where only one cell is left, as in a page one column wide, the character leaves a blank.
-inline void WriteWideCell(CharCode code, CellAttribute attribute, bool insert) {
-    if (Display.CursorColumn == LastColumn()) return WriteCell(' ', attribute, insert);
-    WriteCells<2>(attribute, insert, [code](int column, CellAttribute stored) {
-        const CellPlanes line = Buffer.CurrentLine;
-        line.Put(column, {LeadByteOf(code), stored.With(CellFlag::WideFirstHalf)});
-        line.Put(column + 1, {TrailByteOf(code), stored});
-    });
+void WriteWideCell(CharCode code, CellAttribute attribute, bool insert);
+
+// The rest is the part of those two that nearly every character gets by with. `width` is 1 or 2.
+
+// Whether overwriting at the cursor takes no more than JoinPendingRun and StoreCharacter.
+inline bool IsPlainOverwrite(int width) {
+    const int column = Display.CursorColumn;
+    return !Settings.LineContinuation && !UrlsAreMarked() &&
+           !Buffer.CurrentLine.IsWideSecondHalf(column) &&
+           !Buffer.CurrentLine.IsWideFirstHalf(column + width - 1);
+}
+
+inline void JoinPendingRun(int width) {
+    if (Buffer.PendingRunLength == 0) Buffer.PendingRunColumn = Display.CursorColumn;
+    Buffer.PendingRunLength += width;
+}
+
+inline void StoreCharacter(CharCode code, int width, CellAttribute attribute) {
+    const CellPlanes line = Buffer.CurrentLine;
+    const int column = Display.CursorColumn;
+    if (width > 1) line.Put(column, {LeadByteOf(code), attribute.With(CellFlag::WideFirstHalf)});
+    line.Put(column + width - 1, {TrailByteOf(code), attribute});
 }
 
 }  // namespace velm

@@ -7,7 +7,7 @@ namespace velm {
 
 // The column, or the one before it when it holds the second half of a character.
 inline int AlignToCharStart(const CellPlanes& line, int column) {
-    return column > 0 && line.IsWideFirstHalf(column - 1) ? column - 1 : column;
+    return line.IsWideSecondHalf(column) ? column - 1 : column;
 }
 
 // Moves `column` by `count` characters, but not off the line. Gives the signed steps made.

@@ -19,33 +19,60 @@ CellAttribute Wrap() {
 }
 
 void SetGlyphRun(bool glyphs) {
-    if (glyphs != Parser.GlyphRunOn) [[unlikely]] {
-        DrawPendingRun();
-        Parser.GlyphRunOn = glyphs;
-    }
+    if (glyphs != Parser.GlyphRunOn) DrawPendingRun();
+    Parser.GlyphRunOn = glyphs;
+}
+
+bool FitsBeforeLastColumn(int width) {
+    return Display.CursorColumn + width <= LastColumn();
 }
 
 void MovePastCharacter(int width) {
-    if (Display.CursorColumn + width <= LastColumn()) [[likely]] {
-        AdvanceCursor(width);
-    } else {
-        DrawPendingRun();
-        Modes.WrapPending = Parser.AutoWrap;
-    }
+    if (FitsBeforeLastColumn(width)) return AdvanceCursor(width);
+    DrawPendingRun();
+    Modes.WrapPending = Parser.AutoWrap;
 }
 
-template <bool IsGlyph>
-inline void PutOneCell(Byte character) {
+// The common case, which makes no call: text in the middle of a line, with no mode in the way.
+[[gnu::always_inline]] inline bool TryPlainText(CharCode code, int width) {
+    if (Parser.PrinterControllerOn || Parser.InsertMode || Parser.GlyphRunOn || Modes.WrapPending ||
+        !FitsBeforeLastColumn(width) || !IsPlainOverwrite(width)) [[unlikely]] {
+        return false;
+    }
+    JoinPendingRun(width);
+    StoreCharacter(code, width, Parser.CurrentAttribute);
+    AdvanceCursor(width);
+    return true;
+}
+
+[[gnu::noinline]] void PutOneCell(Byte character, bool isGlyph) {
     if (Parser.PrinterControllerOn) return;
-    CellAttribute attribute = Modes.WrapPending ? Wrap() : Parser.CurrentAttribute;
-    if (IsGlyph) attribute.Bits.Set(CellFlag::SpecialGlyph);
-    SetGlyphRun(IsGlyph);
-    WriteCell(character, attribute, Parser.InsertMode);
+    const CellAttribute attribute = Modes.WrapPending ? Wrap() : Parser.CurrentAttribute;
+    SetGlyphRun(isGlyph);
+    WriteCell(character, attribute.With(CellFlag::SpecialGlyph, isGlyph), Parser.InsertMode);
     MovePastCharacter(1);
 }
 
-[[gnu::noinline]] void PutGlyphChar(Byte code) {
-    PutOneCell<true>(code);
+[[gnu::noinline]] void PutTwoCells(CharCode code) {
+    if (Parser.PrinterControllerOn) return;
+    CellAttribute attribute = Parser.CurrentAttribute;
+    if (Modes.WrapPending) {
+        attribute = Wrap();
+    } else if (Display.CursorColumn == LastColumn()) {
+        if (!Parser.AutoWrap) return;
+        if (Settings.LineContinuation) {
+            WriteCell(' ', attribute, false);
+            DrawPendingRun();
+        }
+        attribute = Wrap();
+    }
+    SetGlyphRun(false);
+    WriteWideCell(code, attribute, Parser.InsertMode);
+    MovePastCharacter(2);
+}
+
+void PutGlyphChar(Byte code) {
+    PutOneCell(code, true);
 }
 
 bool IsSpecialGraphic(Byte character) {
@@ -63,25 +90,11 @@ bool IsSpecialGraphic(Byte character) {
 
 void PutTextChar(Byte character) {
     if (IsSpecialGraphic(character)) return PutGlyphChar(WithoutHighBit(character));
-    PutOneCell<false>(character);
+    if (!TryPlainText(character, 1)) PutOneCell(character, false);
 }
 
 void PutDoubleByteChar(CharCode code) {
-    if (Parser.PrinterControllerOn) return;
-    CellAttribute attribute = Parser.CurrentAttribute;
-    if (Modes.WrapPending) {
-        attribute = Wrap();
-    } else if (Display.CursorColumn == LastColumn()) {
-        if (!Parser.AutoWrap) return;
-        if (Settings.LineContinuation) {
-            WriteCell(' ', attribute, false);
-            DrawPendingRun();
-        }
-        attribute = Wrap();
-    }
-    SetGlyphRun(false);
-    WriteWideCell(code, attribute, Parser.InsertMode);
-    MovePastCharacter(2);
+    if (!TryPlainText(code, 2)) PutTwoCells(code);
 }
 
 void PutCodePoint(char16_t codePoint) {
