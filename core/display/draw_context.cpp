@@ -1,5 +1,7 @@
 #include "core/display/draw_context.h"
 
+#include <utility>
+
 #include "core/display/fonts.h"
 #include "core/engine/cell_colors.h"
 
@@ -8,7 +10,8 @@ namespace {
 
 void SetUpFor(CellAttribute attribute, bool selected) {
     const CellColors colors = ChooseCellColors(attribute, selected);
-    SelectObject(Drawing.DrawDC, FontFor(attribute));
+    HFONT font = FontFor(attribute);
+    if (std::exchange(Drawing.CachedFont, font) != font) SelectObject(Drawing.DrawDC, font);
     SetTextColor(Drawing.DrawDC, colors.Text);
     SetBkColor(Drawing.DrawDC, colors.Background);
     Drawing.CachedCellAttribute = attribute;

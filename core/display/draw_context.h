@@ -16,6 +16,7 @@ struct DrawContext {
     // What DrawDC is set up for.
     CellAttribute CachedCellAttribute;
     bool CachedSelectedFlag = false;
+    HFONT CachedFont = nullptr;
     bool DrawReversed = false;
 };
 

@@ -125,7 +125,9 @@ void CreateTextFonts(HDC dc, const LOGFONTA& font) {
 
 void CreateWideFonts(HDC dc, LOGFONTA font) {
     const CHARSETINFO characterSet = TextCharacterSet(font.lfCharSet);
-    const int side = std::min<int>(-font.lfHeight, 2 * Display.CellWidth);
+    const int roomWidth = 2 * Display.CellWidth - Settings.CellExtraWidth;
+    const int roomHeight = Display.CellHeight - Settings.CellExtraHeight;
+    const int side = std::min(roomWidth, roomHeight);
     font.lfHeight = -side;
     font.lfWidth = 0;
     font.lfCharSet = characterSet.ciCharset;
@@ -133,8 +135,7 @@ void CreateWideFonts(HDC dc, LOGFONTA font) {
     TerminalFonts.Wide = FontFamily(font);
 
     const int height = MetricsOf(dc, TerminalFonts.Wide.Get()).tmHeight;
-    TerminalFonts.WideOffset = {Display.CellWidth - Settings.CellExtraWidth - (side + 1) / 2,
-                                (Display.CellHeight - Settings.CellExtraHeight - height) / 2};
+    TerminalFonts.WideOffset = {(roomWidth - side) / 2, (roomHeight - height) / 2};
 }
 
 void CreateSpecialFonts(LOGFONTA font) {

@@ -24,7 +24,8 @@ void MovePixels(const RECT& area, int dx, int dy) {
     RECT waiting{};
     GetUpdateRect(Display.TerminalHwnd, &waiting, FALSE);
     IntersectRect(&waiting, &waiting, &area);
-    if (EqualRect(&waiting, &area)) return;
+    // These are only the bounds of what waits.
+    if (EqualRect(&waiting, &area)) return InvalidateArea(area);
 
     ScrollWindow(Display.TerminalHwnd, dx, dy, &area, &area);
     OffsetRect(&waiting, dx, dy);

@@ -11,7 +11,6 @@
 #include "core/display/line_glyphs.h"
 #include "core/display/output_batch.h"
 #include "core/display/painting.h"
-#include "core/engine/screen_buffer.h"
 #include "core/engine/terminal_settings.h"
 #include "win32/gdi.h"
 
@@ -113,11 +112,7 @@ void DrawRunInto(HDC dc, const TextRun& run, const RECT& area, bool opaque) {
     }
 }
 
-int DrawTextRun(std::span<const Byte> text, PixelPoint at) {
-    const int offset = text.data() - Buffer.Cells.Text();
-    const int column = offset % Display.ScreenColumns;
-    const int count = text.size();
-    const CellPlanes line = Buffer.Cells + (offset - column);
+int DrawTextRun(const CellPlanes& line, int column, int count, PixelPoint at) {
     const int right = at.X + count * Display.CellWidth;
     if (!MayDrawNow(DrawingCost::TextRun)) return right;
 

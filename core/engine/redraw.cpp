@@ -34,7 +34,7 @@ void DrawCells(int row, int left, int right, PixelPoint at) {
             end += line.IsWideFirstHalf(end) ? 2 : 1;
         } while (end <= right && lookAt(end) == look);
         SelectCellColors(look.Attribute, look.Selected);
-        at.X = DrawTextRun({line.Text() + start, line.Text() + end}, at);
+        at.X = DrawTextRun(line, start, end - start, at);
     }
 }
 

@@ -43,8 +43,14 @@ HWND MakeWindow(const char* className, WNDPROC procedure, DWORD style, HWND pare
     windowClass.lpfnWndProc = procedure;
     windowClass.lpszClassName = className;
     RegisterClassA(&windowClass);
-    return CreateWindowExA(0, className, "", style | WS_VISIBLE, 0, 0, 400, 300, parent, nullptr,
+    return CreateWindowExA(0, className, "", style | WS_VISIBLE, 0, 0, 1200, 900, parent, nullptr,
                            nullptr, nullptr);
+}
+
+// All tests share it: without a window manager, closing a top-level window takes seconds.
+HWND HostWindow() {
+    static HWND host = MakeWindow("TestHost", DefWindowProcA, WS_POPUP | WS_CLIPCHILDREN, nullptr);
+    return host;
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ WindowTest::~WindowTest() {
 }
 
 void WindowTest::Open() {
-    frame_ = MakeWindow("TestFrame", FrameProcedure, WS_POPUP | WS_CLIPCHILDREN, nullptr);
+    frame_ = MakeWindow("TestFrame", FrameProcedure, WS_CHILD | WS_CLIPCHILDREN, HostWindow());
     Display.FrameHwnd = frame_;
     ASSERT_TRUE(MakeWindow("TestTerminal", TerminalProcedure, WS_CHILD, frame_));
     BeginEngineSession();

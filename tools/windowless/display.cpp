@@ -25,12 +25,13 @@ std::optional<PixelPoint> MapCellForDrawing(int column, int line) {
 
 void SelectCellColors(CellAttribute /*attribute*/, bool /*selected*/) {}
 
-int DrawTextRun(std::span<const Byte> text, PixelPoint at) {
+int DrawTextRun(const CellPlanes& line, int column, int count, PixelPoint at) {
     if (Windowless.RecordsDrawing) {
         const CellHit cell = PixelToCell(at.X, at.Y);
-        Windowless.DrawnRuns.push_back({{cell.Column, cell.Line}, {text.begin(), text.end()}});
+        const Byte* text = line.Text() + column;
+        Windowless.DrawnRuns.push_back({{cell.Column, cell.Line}, {text, text + count}});
     }
-    return at.X + static_cast<int>(text.size()) * Display.CellWidth;
+    return at.X + count * Display.CellWidth;
 }
 
 void EraseCellsOnScreen(int /*column*/, int /*count*/) {}

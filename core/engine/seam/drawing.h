@@ -3,10 +3,8 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
-#include "core/engine/ascii.h"
-#include "core/engine/cell_attribute.h"
+#include "core/engine/cell_planes.h"
 #include "core/engine/color.h"
 #include "core/engine/geometry.h"
 
@@ -23,8 +21,8 @@ void ReleaseDrawDC();
 // Where the cell stands on the screen now; nothing when its line is not to be drawn.
 std::optional<PixelPoint> MapCellForDrawing(int column, int line);
 void SelectCellColors(CellAttribute attribute, bool selected);
-// Draws one cell for each byte, in the colours last selected. Gives the x after the run.
-int DrawTextRun(std::span<const Byte> text, PixelPoint at);
+// Draws `count` cells of the line in the colours last selected. Gives the x after the run.
+int DrawTextRun(const CellPlanes& line, int column, int count, PixelPoint at);
 
 // These fill with the erase colour: part of the cursor's line, or from a line to the cursor.
 void EraseCellsOnScreen(int column, int count);
