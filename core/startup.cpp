@@ -6,6 +6,7 @@
 #include "core/display/mouse_cursor.h"
 #include "core/engine/reset.h"
 #include "core/engine/resize.h"
+#include "core/engine/saved_screen.h"
 #include "core/engine/screen_buffer.h"
 #include "core/engine/seam/system.h"
 #include "core/engine/terminal_settings.h"
@@ -37,6 +38,7 @@ bool StartTerminal(HWND terminal) {
 
 void ShutDownTerminal() {
     TearDownDisplay();
+    FreeSavedScreen();
     FreeScreenBuffer();
     Display = {};
 }

@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 #include "core/engine/geometry.h"
 
 namespace velm {
@@ -34,10 +32,7 @@ inline RECT CellArea() {
 
 // What the window shows of these cells, which may be nothing.
 inline RECT VisibleAreaOf(const CellRect& cells) {
-    const CellRect window = WindowCells();
-    const CellRect shown{std::max(cells.Left, window.Left), std::max(cells.Top, window.Top),
-                         std::min(cells.Right, window.Right),
-                         std::min(cells.Bottom, window.Bottom)};
+    const CellRect shown = Intersection(cells, WindowCells());
     if (shown.IsEmpty()) return {};
     const PixelPoint from = CellToPixel(shown.Left, shown.Top);
     const PixelPoint to = CellToPixel(shown.Right + 1, shown.Bottom + 1);

@@ -1,6 +1,7 @@
 // Cells, client pixels and the way between them.
 #pragma once
 
+#include <algorithm>
 #include <compare>
 
 #include "core/engine/display_state.h"
@@ -32,6 +33,11 @@ struct CellRect {
 
     bool IsEmpty() const { return Left > Right || Top > Bottom; }
 };
+
+inline CellRect Intersection(const CellRect& a, const CellRect& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
 
 // The cells that the window shows.
 inline CellRect WindowCells() {

@@ -1,6 +1,5 @@
 #include "core/engine/redraw.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/engine/character_steps.h"
@@ -36,11 +35,6 @@ void DrawCells(int row, int left, int right, PixelPoint at) {
         SelectCellColors(look.Attribute, look.Selected);
         at.X = DrawTextRun(line, start, end - start, at);
     }
-}
-
-CellRect Intersection(const CellRect& a, const CellRect& b) {
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
 }
 
 }  // namespace
