@@ -97,7 +97,7 @@ void DrawDiamond(HDC dc, const RECT& cell) {
 // One in the top-left corner, the other in the bottom-right.
 void DrawLetters(HDC dc, const char* letters, RECT cell) {
     const ScopedSelection font(dc, SmallFont());
-    DrawTextA(dc, letters, 1, &cell, DT_SINGLELINE | DT_LEFT | DT_TOP);
+    DrawTextA(dc, letters, 1, &cell, DT_SINGLELINE);
     DrawTextA(dc, letters + 1, 1, &cell, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
 }
 

@@ -103,7 +103,7 @@ TEST_F(DrawingTest, UnderlineAndBoldFontsShowInTextChineseAndLines) {
     Settings.FontFlags = {FontFlag::BoldFonts};
     Open();
     for (const std::string text : {"ab", "\xE4\xB8\xAD", "\e(0qq\e(B"}) {
-        Feed("\e[H" + text + "\r\n\e[4m" + text + "\r\n\e[0;1m" + text + "\e[m");
+        for (const char* start : {"\e[H\e[m", "\r\n\e[4m", "\r\n\e[0;1m"}) Feed(start + text);
         const int plainPaper = CaptureCells(0, 0, 2).Count(kWhite);
         EXPECT_LT(CaptureCells(0, 1, 2).Count(kWhite), plainPaper) << text;
         EXPECT_LT(CaptureCells(0, 2, 2).Count(kWhite), plainPaper) << text;

@@ -9,8 +9,7 @@
 namespace velm {
 namespace {
 
-// Emulated 32-bit runs draw many times slower.
-constexpr int kSteps = sizeof(void*) == 8 ? 300 : 60;
+constexpr int kSteps = 250;
 
 struct Variant {
     const char* Name;
