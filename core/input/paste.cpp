@@ -23,10 +23,10 @@ struct PasteState {
     PasteText Text;
     std::size_t Position = 0;
     std::optional<char> PendingEcho;  // Sent, but not yet taken by the echo.
+    std::optional<std::uint32_t> DelayStart;
 };
 
 PasteState Paste;
-std::optional<std::uint32_t> DelayStart;
 
 void ResumeAfter(UINT milliseconds) {
     SetTimer(Display.TerminalHwnd, IDT_PASTE_DELAY, milliseconds, nullptr);
@@ -37,7 +37,8 @@ UINT LineDelay() {
 }
 
 UINT RemainingDelay() {
-    return DelayStart ? LineDelay() - std::min<UINT>(TickCount() - *DelayStart, LineDelay()) : 0;
+    if (!Paste.DelayStart) return 0;
+    return LineDelay() - std::min<UINT>(TickCount() - *Paste.DelayStart, LineDelay());
 }
 
 bool TextIsLeft() {
@@ -109,7 +110,7 @@ void PastePump() {
 
     while (FlushEcho()) {
         if (PassesLineEnd() && LineDelay() > 0) {
-            DelayStart = TickCount();
+            Paste.DelayStart = TickCount();
             return ResumeAfter(LineDelay());
         }
         if (!TextIsLeft()) return EndPaste();
