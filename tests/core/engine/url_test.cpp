@@ -1,0 +1,88 @@
+#include "core/engine/selection.h"
+#include "core/engine/url_opening.h"
+#include "tests/core/engine/terminal_fixture.h"
+
+namespace velm {
+namespace {
+
+constexpr int kColumns = 20;
+
+class UrlTest : public TerminalTest {
+protected:
+    void Show(const std::string& output) {
+        Start([](TerminalSettings& settings) {
+            PageSize(kColumns, 100)(settings);
+            settings.UrlDetection = true;
+        });
+        Feed(output);
+    }
+
+    // The characters of the first row that are marked, with blanks for the others.
+    static std::string Marked() {
+        std::string marked;
+        for (int column = 0; column < kColumns; ++column) {
+            const Cell cell = CellAt(column, 0);
+            marked += cell.Attribute.Bits.Has(CellFlag::Url) ? cell.Character : ' ';
+        }
+        return marked.substr(0, marked.find_last_not_of(' ') + 1);
+    }
+
+    static bool DoubleClick(CellPosition cell) {
+        return OpenUrlAtPoint(cell.Column * kWindowlessCellWidth,
+                              cell.Line * kWindowlessCellHeight);
+    }
+};
+
+TEST_F(UrlTest, IsMarkedFromItsSchemeToItsLastCharacter) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"xhttps://a/?b=%1 c", " https://a/?b=%1"},
+        {"(sftp://a)b", " sftp://a"},
+        {"ftp://a mms://b", "ftp://a mms://b"},
+        {"news://a中b", "news://a"},
+        {"file://a ttp://b", ""},
+        {"\e[4h\e[13Gtftp://a", At(12, "tftp://a")},
+    };
+    for (const auto& [output, marked] : cases) {
+        Show(output);
+        EXPECT_EQ(Marked(), marked) << output;
+    }
+}
+
+TEST_F(UrlTest, TheColourAloneMarksButDoesNotOpen) {
+    Feed("http://a");
+    EXPECT_EQ(Marked(), "");
+    Settings.ColorFlags.Set(ColorFlag::UrlPair);
+    Feed("\rhttp://a");
+    EXPECT_EQ(Marked(), "http://a");
+    EXPECT_FALSE(DoubleClick({2, 0}));
+}
+
+TEST_F(UrlTest, OnlyTextWithASchemeIsOpened) {
+    const std::string longUrl = "http://" + std::string(1500, 'a');
+    const struct {
+        const char* Name;
+        std::string Output;
+        CellPosition Click;
+        Lines Opened;
+    } cases[] = {
+        {"in the first cell of the storage", "http://a b", {0, 0}, {"http://a"}},
+        {"beside it", "http://a b", {9, 0}, {}},
+        {"below the last line", "http://a b", {0, 100}, {}},
+        {"wrapped, with a sign", "\e[10Ghttp://a\\b\\cd", {1, 1}, {"http://a\\bcd"}},
+        {"too long", longUrl, {3, 70}, {longUrl.substr(0, 1023)}},
+        {"scheme overwritten", "http://calc.exe\r       ", {9, 0}, {}},
+        {"network path left", "http://\\\\host\\a.exe\r\e[7X", {9, 0}, {}},
+        {"scheme deleted", "http://calc.exe\r\e[7P", {2, 0}, {}},
+    };
+    for (const auto& test : cases) {
+        Show(test.Output);
+        SelectLineAt(0);
+        const bool opened = DoubleClick(test.Click);
+        EXPECT_EQ(Windowless.OpenedUrls, test.Opened) << test.Name;
+        EXPECT_EQ(opened, !test.Opened.empty()) << test.Name;
+        EXPECT_EQ(Modes.SelectionActive, !opened) << test.Name;
+    }
+}
+
+}  // namespace
+}  // namespace velm
