@@ -24,12 +24,9 @@ void LineFeed() {
 }
 
 void WrapLine() {
-    if (Settings.LineContinuation) {
-        SetLineContinued(false);
-    } else {
-        CarriageReturn();
-        LineFeed();
-    }
+    CarriageReturn();
+    LineFeed();
+    SetLineContinued(true);
     Modes.WrapPending = false;
 }
 
@@ -42,10 +39,7 @@ void Backspace() {
 }
 
 void HorizontalTab() {
-    if (Modes.WrapPending && !Settings.TabNoWrap) {
-        WrapLine();
-        SetLineContinued(true);
-    }
+    if (Modes.WrapPending && !Settings.TabNoWrap) WrapLine();
     ForwardTab(1, Parser.AutoWrap);
 }
 

@@ -8,8 +8,7 @@ void LineFeed();
 void Backspace();
 void HorizontalTab();
 
-// The carriage return and line feed of an automatic wrap. While the settings mark continued lines
-// they leave the cursor where it is.
+// An automatic wrap: the next line is marked as continuing this one.
 void WrapLine();
 
 }  // namespace velm

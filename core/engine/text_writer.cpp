@@ -12,12 +12,6 @@ namespace {
 
 constexpr Byte kFirstGlyph = '`';
 
-// Gives the attribute of the first character after the wrap.
-CellAttribute Wrap() {
-    WrapLine();
-    return Parser.CurrentAttribute.With(CellFlag::LineContinued, Settings.LineContinuation);
-}
-
 void SetGlyphRun(bool glyphs) {
     if (glyphs != Parser.GlyphRunOn) DrawPendingRun();
     Parser.GlyphRunOn = glyphs;
@@ -47,27 +41,30 @@ void MovePastCharacter(int width) {
 
 [[gnu::noinline]] void PutOneCell(Byte character, bool isGlyph) {
     if (Parser.PrinterControllerOn) return;
-    const CellAttribute attribute = Modes.WrapPending ? Wrap() : Parser.CurrentAttribute;
+    if (Modes.WrapPending) WrapLine();
     SetGlyphRun(isGlyph);
-    WriteCell(character, attribute.With(CellFlag::SpecialGlyph, isGlyph), Parser.InsertMode);
+    WriteCell(character, Parser.CurrentAttribute.With(CellFlag::SpecialGlyph, isGlyph),
+              Parser.InsertMode);
     MovePastCharacter(1);
+}
+
+// The mark tells a copy that this blank, where a double-width character did not fit, is no text.
+void PutWrapFiller() {
+    WriteCell(' ', Parser.CurrentAttribute.With(CellFlag::LineContinued), false);
+    DrawPendingRun();
 }
 
 [[gnu::noinline]] void PutTwoCells(CharCode code) {
     if (Parser.PrinterControllerOn) return;
-    CellAttribute attribute = Parser.CurrentAttribute;
     if (Modes.WrapPending) {
-        attribute = Wrap();
+        WrapLine();
     } else if (Display.CursorColumn == LastColumn()) {
         if (!Parser.AutoWrap) return;
-        if (Settings.LineContinuation) {
-            WriteCell(' ', attribute, false);
-            DrawPendingRun();
-        }
-        attribute = Wrap();
+        if (Settings.LineContinuation) PutWrapFiller();
+        WrapLine();
     }
     SetGlyphRun(false);
-    WriteWideCell(code, attribute, Parser.InsertMode);
+    WriteWideCell(code, Parser.CurrentAttribute, Parser.InsertMode);
     MovePastCharacter(2);
 }
 

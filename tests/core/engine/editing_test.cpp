@@ -141,16 +141,23 @@ TEST_F(EditingTest, DrawsCharactersInRunsThatEndAtMovesAndRenditions) {
 }
 
 TEST_F(EditingTest, KeepsContinuationMarksWhereTheSettingsAskForThem) {
-    Start([](auto& settings) { settings.LineContinuation = true; });
-    const auto continued = [](int row) {
-        return CellAt(0, row).Attribute.Bits.Has(CellFlag::LineContinued);
+    Start([](auto& settings) {
+        PageSize(4, 5)(settings);
+        settings.LineContinuation = true;
+    });
+    const auto marks = [] {
+        std::string rows;
+        for (int row = 0; row < Display.ScreenRows; ++row) {
+            rows += CellAt(0, row).Attribute.Bits.Has(CellFlag::LineContinued) ? '+' : '-';
+        }
+        return rows;
     };
-    Feed("\e[2;80Hx\t\e[1;80Hx\t");
-    Feed("\e[2Hover\e[H");
-    ASSERT_TRUE(continued(0) && continued(1));
-    Feed("\e[2K");
-    EXPECT_TRUE(continued(0));
-    EXPECT_FALSE(continued(1));
+    Feed("abcdefg中hi\t\r\nj");
+    EXPECT_EQ(Page(), (Lines{"abcd", "efg", "中hi", "", "j"}));
+    EXPECT_EQ(marks(), "-+++-");
+    EXPECT_TRUE(CellAt(3, 1).Attribute.Bits.Has(CellFlag::LineContinued));
+    Feed("\e[2Hx\e[2K");
+    EXPECT_EQ(marks(), "-+-+-");
 }
 
 }  // namespace
