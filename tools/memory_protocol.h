@@ -1,6 +1,7 @@
 // A connection whose device is a block of memory, for the tools and the tests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,9 @@ public:
     // Reads report a lost link once the input has run out.
     void LoseLink() { resultWhenEmpty_ = kReadLinkLost; }
 
+    // Runs at every write, to play a slow device.
+    void OnWrite(std::function<void()> action) { onWrite_ = std::move(action); }
+
     // What the terminal wrote since the last call.
     std::string TakeOutput() { return std::exchange(output_, {}); }
     const std::vector<TermSize>& ReportedSizes() const { return sizes_; }
@@ -40,6 +44,7 @@ public:
         return 1;
     }
     int Write(const void* bytes, int length) override {
+        if (onWrite_) onWrite_();
         output_.append(static_cast<const char*>(bytes), length);
         return 0;
     }
@@ -52,6 +57,7 @@ private:
     std::string input_;
     std::size_t position_ = 0;
     int resultWhenEmpty_ = 0;
+    std::function<void()> onWrite_;
     std::string output_;
     std::vector<TermSize> sizes_;
 };

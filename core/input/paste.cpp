@@ -13,8 +13,12 @@
 namespace velm {
 namespace {
 
-// For a byte that found its queue full.
+// For a byte that found its queue full, and for a paste that has had its turn.
 constexpr UINT kRetryMilliseconds = 10;
+// A long paste over a slow line takes minutes, for which the host must not freeze. A short one
+// always goes in one turn.
+constexpr std::uint32_t kTurnMilliseconds = 50;
+constexpr std::size_t kBytesBetweenClockChecks = 64;
 
 struct PasteState {
     bool InProgress = false;
@@ -68,6 +72,11 @@ bool PassesLineEnd() {
     return true;
 }
 
+bool TurnIsOver(std::uint32_t start) {
+    return Paste.Position % kBytesBetweenClockChecks == 0 &&
+           TickCount() - start >= kTurnMilliseconds;
+}
+
 void EchoPastePump() {
     while (FlushEcho()) {
         if (!TextIsLeft()) return EndPaste();
@@ -108,13 +117,14 @@ void PastePump() {
     // The timer and the tick count are different clocks, so the timer may come early.
     if (const UINT remaining = RemainingDelay(); remaining > 0) return ResumeAfter(remaining);
 
+    const std::uint32_t start = TickCount();
     while (FlushEcho()) {
         if (PassesLineEnd() && LineDelay() > 0) {
             Paste.DelayStart = TickCount();
             return ResumeAfter(LineDelay());
         }
         if (!TextIsLeft()) return EndPaste();
-        if (!SendNextByte()) break;
+        if (!SendNextByte() || TurnIsOver(start)) break;
     }
     ResumeAfter(kRetryMilliseconds);
 }

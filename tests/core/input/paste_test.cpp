@@ -100,6 +100,16 @@ TEST_F(PasteTest, TheTimerResumesADelayedPasteEvenAfterFiringEarly) {
     EXPECT_EQ(Device().TakeOutput(), "b\rc");
 }
 
+TEST_F(PasteTest, ALongPasteOverASlowLineGoesInTurns) {
+    const std::string text(300, 'x');
+    Device().OnWrite([] { Sleep(1); });
+    BeginPaste(text, {});
+    PastePump();
+    EXPECT_TRUE(PasteInProgress());
+    RunUntilPasteEnds();
+    EXPECT_EQ(Device().TakeOutput(), text);
+}
+
 TEST_F(PasteTest, AWaitingPasteBlocksAnotherUntilItIsEnded) {
     Settings.PasteLineDelay = 3'600'000;
     Offer(CF_TEXT, "a\r\nb\0"s);
