@@ -77,6 +77,12 @@ make_prefix() {
     # A crash must end the program, not wait in a dialog.
     run_wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         &>>"$SESSION_DIR/wineboot.log"
+    # The virtual screen has no window manager, and Wine would wait seconds for one at each dialog.
+    # Only the demo host appears on a real desktop.
+    run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+        &>>"$SESSION_DIR/wineboot.log"
+    run_wine reg add 'HKCU\Software\Wine\AppDefaults\demo_host.exe\X11 Driver' /v Managed /d Y /f \
+        &>>"$SESSION_DIR/wineboot.log"
     stop_wine_server
     touch "$WINEPREFIX/ready"
 }
