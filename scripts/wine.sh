@@ -43,6 +43,35 @@ make_chinese_locale() {
     localedef -i zh_CN -f UTF-8 "$SESSION_DIR/locale/zh_CN.UTF-8"
 }
 
+# Debian 12's emulator gives all threads of a program one table of segments, so a Windows program
+# with a second thread soon crashes. The one from backports is sound, and needs no installing.
+fetch_emulator() (
+    local target=$1 work=$SESSION_DIR/emulator-download suite=bookworm-backports mirror
+    local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    local apt=(apt-get -qq -o "Dir::Etc::sourcelist=$work/sources.list" -o Dir::Etc::sourceparts=-
+        -o "Dir::State::lists=$work/lists" -o "Dir::Cache=$work/cache" -o APT::Sandbox::User=root)
+    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' | sed -n 1p)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/lists/partial" && cd "$work" &&
+        echo "deb [signed-by=$keyring] $mirror $suite main" >sources.list &&
+        "${apt[@]}" update && "${apt[@]}" download "qemu-user/$suite" &&
+        dpkg-deb --fsys-tarfile qemu-user_*.deb | tar x ./usr/bin/qemu-i386 &&
+        mv usr/bin/qemu-i386 "$target"
+)
+
+# Prints the emulator's path.
+choose_emulator() {
+    local fetched=$SESSION_DIR/qemu-i386
+    if [[ $(qemu-i386 --version) != *"version 7."* ]]; then
+        command -v qemu-i386
+    elif [[ -x $fetched ]] || fetch_emulator "$fetched" >&2; then
+        echo "$fetched"
+    else
+        echo "No newer emulator could be fetched: programs with threads may crash." >&2
+        command -v qemu-i386
+    fi
+}
+
 # For a kernel that will not run 32-bit programs. Wine starts each of its processes through the
 # preloader beside its loader, so a private copy of the loader gets one that calls the emulator.
 make_emulated_loader() {
@@ -54,7 +83,7 @@ make_emulated_loader() {
     ln -sfn /usr/lib/i386-linux-gnu "$tree/lib/i386-linux-gnu"
     ln -sfn /usr/share "$tree/share"
     # Without -R each process takes most of a minute to start.
-    printf '#!/bin/sh\nWINELOADERNOEXEC=1 exec qemu-i386 -R 0x7fff0000 "$@"\n' \
+    printf '#!/bin/sh\nWINELOADERNOEXEC=1 exec "%s" -R 0x7fff0000 "$@"\n' "$(choose_emulator)" \
         >"$loader/wine-preloader"
     chmod +x "$loader/wine-preloader"
     WINE_COMMAND=("$loader/wine-preloader" "$loader/wine")
