@@ -13,6 +13,23 @@ namespace {
 constexpr UINT kKeepOrder = SWP_NOZORDER | SWP_NOACTIVATE;
 constexpr int kLeastMargin = 4;
 
+// Template sizes fit the font that they were made for; a substitute may run wider, and a label
+// then loses its last word.
+BOOL CALLBACK WidenIfClippedLabel(HWND control, LPARAM) {
+    const bool isLabel = (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0 &&
+                         (GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK) == SS_LEFT;
+    if (!isLabel) return TRUE;
+    const ClientDC dc(control);
+    const ScopedSelection font(dc.get(),
+                               reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    RECT needed{};
+    DrawTextA(dc.get(), GetTextOf(control).c_str(), -1, &needed, DT_CALCRECT | DT_SINGLELINE);
+    const RECT present = ClientRectOf(control);
+    SetWindowPos(control, nullptr, 0, 0, std::max(present.right, needed.right), present.bottom,
+                 SWP_NOMOVE | kKeepOrder);
+    return TRUE;
+}
+
 }  // namespace
 
 int CDialog::DoModal() {
@@ -20,8 +37,9 @@ int CDialog::DoModal() {
     const ModuleScope scope;
     RegisterCommonControls();
     showing_ = true;
+    // The wide form, so that the edits get a typed Chinese character whole, not as two bytes.
     const INT_PTR result =
-        DialogBoxParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(templateId_), GetSafeOwner(),
+        DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(templateId_), GetSafeOwner(),
                         DialogProc, reinterpret_cast<LPARAM>(this));
     showing_ = false;
     return result == IDOK ? IDOK : IDCANCEL;
@@ -51,6 +69,7 @@ const MessageMap& CDialog::GetMessageMap() const {
 
 void CDialog::OnInitDialog() {
     DoDataExchange();
+    EnumChildWindows(GetSafeHwnd(), WidenIfClippedLabel, 0);
 }
 
 void CDialog::OnOK() {

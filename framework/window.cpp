@@ -43,6 +43,12 @@ BOOL CALLBACK SendIfAttached(HWND window, LPARAM context) {
 
 }  // namespace
 
+std::string GetTextOf(HWND window) {
+    std::vector<char> text(GetWindowTextLengthA(window) + 1);
+    GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
+
 CWnd::~CWnd() {
     if (window_ != nullptr && !subclassed_) {
         SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
@@ -119,12 +125,6 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) 
     if (window_ == nullptr) return;
     const MSG sent{nullptr, message, wParam, lParam, 0, {}};
     EnumChildWindows(window_, SendIfAttached, reinterpret_cast<LPARAM>(&sent));
-}
-
-std::string CWnd::GetText() const {
-    std::vector<char> text(GetWindowTextLengthA(window_) + 1);
-    GetWindowTextA(window_, text.data(), static_cast<int>(text.size()));
-    return text.data();
 }
 
 void CWnd::SetText(const std::string& text) const {

@@ -16,6 +16,8 @@ inline constexpr UINT WM_INITIALUPDATE = 0x0364;
 inline constexpr int kCreated = 0;
 inline constexpr int kCreationRefused = -1;
 
+std::string GetTextOf(HWND window);
+
 class CWnd : public CCmdTarget {
 public:
     // A window that is still there no longer calls into the module.
@@ -38,7 +40,7 @@ public:
     // To the children and their children, as far as objects are attached to them.
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
-    std::string GetText() const;
+    std::string GetText() const { return GetTextOf(window_); }
     void SetText(const std::string& text) const;
     // Does not reposition the window.
     void ModifyStyleEx(DWORD remove, DWORD add) const;

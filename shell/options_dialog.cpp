@@ -45,7 +45,7 @@ const MessageMap& COptionsDlg::GetMessageMap() const {
         CDialog::GetMessageMap(),
         on::Command(IDC_APPLY, &COptionsDlg::IgnoreCommand),
         on::Command(IDC_DEFAULT, &COptionsDlg::IgnoreCommand),
-        on::Notify(IDC_PAGE_TREE, TVN_SELCHANGEDA, &COptionsDlg::OnPageChanged),
+        on::Notify(IDC_PAGE_TREE, TVN_SELCHANGEDW, &COptionsDlg::OnPageChanged),
     };
     return map;
 }
@@ -88,7 +88,7 @@ void COptionsDlg::LayoutPages() const {
     for (const Page& page : kPages) MoveGroupTo(page.Controls, origin);
 }
 
-void COptionsDlg::OnPageChanged(const NMTREEVIEWA& notice) {
+void COptionsDlg::OnPageChanged(const NMTREEVIEWW& notice) {
     ShowPage(static_cast<PageId>(notice.itemNew.lParam));
 }
 

@@ -29,7 +29,7 @@ private:
     HTREEITEM AddPageItem(PageId page, HTREEITEM parent) const;
     void ShowScrollbackLines() const;
     void LayoutPages() const;
-    void OnPageChanged(const NMTREEVIEWA& notice);
+    void OnPageChanged(const NMTREEVIEWW& notice);
     void ShowPage(PageId selected);
 
     CInfobarCtrl captionStrip_;
