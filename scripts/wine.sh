@@ -5,10 +5,28 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 SYSTEM_WINE=/usr/lib/wine
 SESSION_PIDS=()
 
+# The session's COM ports. Wine gives the machine's own serial devices other numbers than these.
+DEMO_COM_PORT=COM1
+RIG_COM_PORTS=(COM2 COM10)
+COM_PORTS=("$DEMO_COM_PORT" "${RIG_COM_PORTS[@]}")
+
 # in_background COMMAND...: runs it until the session ends.
 in_background() {
     "$@" &
     SESSION_PIDS+=($!)
+}
+
+# start_server VARIABLE COMMAND...: runs it until the session ends. Waits for the line that it
+# prints when it is ready, and exports that line as VARIABLE.
+start_server() {
+    local variable=$1 pipe=$SESSION_DIR/ready line
+    shift
+    rm -f "$pipe"
+    mkfifo "$pipe"
+    "$@" >"$pipe" &
+    SESSION_PIDS+=($!)
+    read -r line <"$pipe"
+    export "$variable=$line"
 }
 
 run_wine() {
@@ -24,16 +42,12 @@ stop_wine() {
     stop_wine_server
     ((${#SESSION_PIDS[@]} == 0)) || kill "${SESSION_PIDS[@]}" 2>/dev/null || true
     wait
+    unplug_com_ports
 }
 
 start_virtual_screen() {
-    local pipe=$SESSION_DIR/display number
-    rm -f "$pipe"
-    mkfifo "$pipe"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$pipe" 2>/dev/null &
-    SESSION_PIDS+=($!)
-    read -r number <"$pipe"
-    export DISPLAY=:$number
+    start_server DISPLAY Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null
+    DISPLAY=:$DISPLAY
 }
 
 # Wine takes its ANSI code page from the Unix locale, and the library is made for code page 936.
@@ -116,10 +130,55 @@ make_prefix() {
     touch "$WINEPREFIX/ready"
 }
 
+# A COM port leads to a link in $LINES_DIR, which exists only while a device is behind it. A link
+# left over would lead to whichever terminal gets that number next.
+unplug_com_ports() {
+    rm -rf "$LINES_DIR"
+    mkdir "$LINES_DIR"
+}
+
+# Wine reads the mapping when its server starts, and then lists the ports in the registry.
+map_com_ports() {
+    local port record=$WINEPREFIX/com_ports mapping="$LINES_DIR ${COM_PORTS[*]}"
+    unplug_com_ports
+    [[ -e $record && $(<"$record") == "$mapping" ]] && return
+    for port in "${COM_PORTS[@]}"; do
+        run_wine reg add 'HKLM\Software\Wine\Ports' /v "$port" /d "$LINES_DIR/$port" /f \
+            &>>"$SESSION_DIR/wineboot.log"
+    done
+    stop_wine_server
+    # Wine's device manager makes the same links, but under emulation it may crash first.
+    for port in "${COM_PORTS[@]}"; do
+        ln -sfn "$LINES_DIR/$port" "$WINEPREFIX/dosdevices/${port,,}"
+    done
+    echo "$mapping" >"$record"
+}
+
+# Lets a Windows test play the device on each rig port (see tests/support/serial_far_end.h).
+start_serial_rig() {
+    local port
+    for port in "${RIG_COM_PORTS[@]}"; do
+        PYTHONPATH=$ROOT/tools/demo_device \
+            start_server "VELM_RIG_$port" "$ROOT/tests/support/serial_rig" "$LINES_DIR/$port"
+    done
+}
+
+# start_demo_device [COMMAND...]: offers the command, or a shell, on $DEMO_COM_PORT and, behind the
+# login $VELM_DEMO_USER and $VELM_DEMO_PASSWORD, on the loopback TCP port $VELM_DEMO_PORT. All three
+# are exported; the password is random unless the caller has set it. $VELM_DEMO_TERM is its TERM.
+start_demo_device() {
+    export VELM_DEMO_USER=${VELM_DEMO_USER:-demo}
+    export VELM_DEMO_PASSWORD=${VELM_DEMO_PASSWORD:-$(head -c 12 /dev/urandom | base32 | tr -d =)}
+    TERM=${VELM_DEMO_TERM:-xterm-color} LC_ALL=C.UTF-8 \
+        start_server VELM_DEMO_PORT "$ROOT/tools/demo_device/demo_device" \
+        --serial "$LINES_DIR/$DEMO_COM_PORT" --login "$VELM_DEMO_USER" -- "$@"
+}
+
 # start_wine win32|win64 [--own-display]: with --own-display the windows appear on $DISPLAY.
 start_wine() {
     export WINEARCH=$1
     SESSION_DIR=$ROOT/build/$WINEARCH/wine
+    LINES_DIR=$SESSION_DIR/lines
     export WINEPREFIX=$SESSION_DIR/prefix
     export WINESERVER=$SYSTEM_WINE/wineserver64
     export WINEDEBUG=${WINEDEBUG:--all}
@@ -137,4 +196,5 @@ start_wine() {
     make_chinese_locale
     choose_loader
     make_prefix
+    map_com_ports
 }

@@ -1,0 +1,36 @@
+// Ownership of Win32 kernel handles, and the kinds of them that the ports make.
+#pragma once
+
+#include <process.h>
+#include <windows.h>
+
+#include <memory>
+
+namespace velm {
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+
+// Empty when the object could not be made.
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+inline UniqueHandle MakeManualResetEvent() {
+    return UniqueHandle(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+}
+
+inline UniqueHandle MakeAutoResetEvent() {
+    return UniqueHandle(CreateEventA(nullptr, FALSE, FALSE, nullptr));
+}
+
+inline UniqueHandle StartThread(unsigned(__stdcall* body)(void*), void* argument) {
+    return UniqueHandle(
+        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, body, argument, 0, nullptr)));
+}
+
+// Whether the object is signalled, or becomes so in time.
+inline bool IsSignalled(HANDLE object, DWORD withinMs = 0) {
+    return WaitForSingleObject(object, withinMs) == WAIT_OBJECT_0;
+}
+
+}  // namespace velm
