@@ -4,16 +4,9 @@
 #include <process.h>
 #include <windows.h>
 
-#include <memory>
+#include "win32/owners.h"
 
 namespace velm {
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-
-// Empty when the object could not be made.
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
 inline UniqueHandle MakeManualResetEvent() {
     return UniqueHandle(CreateEventA(nullptr, TRUE, FALSE, nullptr));
