@@ -1,0 +1,82 @@
+// The view's focus, keys and characters.
+#include <utility>
+
+#include "core/display/caret.h"
+#include "core/engine/mouse_reports.h"
+#include "core/engine/parser_state.h"
+#include "core/engine/send_path.h"
+#include "core/input/keyboard.h"
+#include "core/input/modifiers.h"
+#include "shell/keyboard_hook.h"
+#include "shell/terminal_lock.h"
+#include "shell/terminal_view.h"
+
+namespace velm {
+namespace {
+
+bool AcceptsTyping() {
+    return Parser.KeyboardEnabled && !PasteInProgress();
+}
+
+}  // namespace
+
+void CVelm_TerminalView::OnSetFocus() {
+    InstallKeyboardHook();
+    {
+        const TerminalLock lock;
+        RecreateCaret();
+        SendFocusEvent(true);
+    }
+    Default();
+}
+
+void CVelm_TerminalView::OnKillFocus() {
+    RemoveKeyboardHook();
+    {
+        const TerminalLock lock;
+        DestroyTerminalCaret();
+        SendFocusEvent(false);
+        if (IsCaretShown()) HideTerminalCaret();
+    }
+    Default();
+}
+
+void CVelm_TerminalView::TypeCharacter(std::string_view character, UINT repeatCount) {
+    const TerminalLock lock;
+    if (!AcceptsTyping()) return;
+    for (UINT count = 0; count < repeatCount; ++count) SendTypedText(character);
+    ApplyScrollOnInputRule();
+}
+
+// A double-byte character comes as two messages. It is sent as one, since another thread's command
+// line could come between them.
+void CVelm_TerminalView::OnChar(UINT character, UINT repeatCount, UINT flags) {
+    const TerminalLock lock;
+    const std::string lead = std::exchange(leadByte_, {});
+    const char byte = static_cast<char>(character);
+    if (!AcceptsTyping()) return;
+    if (IsMetaKeyDown(Settings.MetaKey)) {
+        PostMessageA(GetSafeHwnd(), WM_SYSCHAR, character, MAKELPARAM(repeatCount, flags));
+    } else if (lead.empty() && IsDBCSLeadByte(byte)) {
+        leadByte_ = byte;
+    } else {
+        TypeCharacter(lead + byte, repeatCount);
+    }
+}
+
+void CVelm_TerminalView::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
+    KeyResult result{};
+    {
+        const TerminalLock lock;
+        result = HandleKeyDown(GetSafeHwnd(), key, repeatCount, flags & kKeyDataMask);
+        if (result == KeyResult::Handled && HasWindow()) ApplyScrollOnInputRule();
+    }
+    if (result == KeyResult::PassOn) Default();
+}
+
+void CVelm_TerminalView::OnKeyUp(UINT key) {
+    const TerminalLock lock;
+    ForgetKeyDown(key);
+}
+
+}  // namespace velm
