@@ -1,0 +1,107 @@
+// Typing, with key presses that come through the system's input queue.
+#include "tests/system/system_fixture.h"
+
+namespace velm {
+namespace {
+
+void Down(BYTE key) {
+    keybd_event(key, MapVirtualKeyA(key, MAPVK_VK_TO_VSC), 0, 0);
+}
+
+void Up(BYTE key) {
+    keybd_event(key, MapVirtualKeyA(key, MAPVK_VK_TO_VSC), KEYEVENTF_KEYUP, 0);
+}
+
+class Keyboard : public SessionTest {
+protected:
+    // Presses the keys in order, lets the last one auto-repeat, and gives what the device heard.
+    std::string Press(std::vector<BYTE> keys, int repeats = 0) {
+        for (const BYTE key : keys) Down(key);
+        for (int repeat = 0; repeat < repeats; ++repeat) Down(keys.back());
+        HandleKeys();
+        for (; !keys.empty(); keys.pop_back()) Up(keys.back());
+        HandleKeys();
+        return device.TakeHeard();
+    }
+
+    void HandleKeys() {
+        MSG message{};
+        for (int peek = 0; peek < peeks; ++peek) {
+            PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+        }
+        host.Pump();
+    }
+
+    void SwallowKeyPresses() {
+        host.Swallow = [](const MSG& message) { return message.message == WM_KEYDOWN; };
+    }
+
+    int peeks = 0;
+};
+
+TEST_F(Keyboard, CharactersAndKeysReachTheDeviceOnce) {
+    EXPECT_EQ(Press({'A'}, 1), "aa");
+    EXPECT_EQ(Press({VK_SHIFT, 'A'}), "A");
+    EXPECT_EQ(Press({VK_RETURN}), "\r");
+    EXPECT_EQ(Press({VK_BACK}), "\x7F");
+    EXPECT_EQ(Press({VK_TAB}), "\t");
+    EXPECT_EQ(Press({VK_F5}), "\e[15~");
+
+    Show("\e[?8l");  // No auto-repeat: only the release lets a key count again.
+    EXPECT_EQ(Press({'A'}, 2), "a");
+    EXPECT_EQ(Press({'A'}, 2), "a");
+
+    SendToView(WM_CHAR, 'x', 3);
+    SendToView(WM_IME_CHAR, 0xD6D0, 1);  // 中
+    host.Pump();
+    EXPECT_EQ(device.TakeHeard(), "xxx\xE4\xB8\xAD");
+}
+
+TEST_F(Keyboard, CtrlLetterIsSentOncePerPressWhateverTheHostDoes) {
+    const auto expectOncePerPress = [&](const char* hostKind) {
+        EXPECT_EQ(Press({VK_CONTROL, 'C'}), "\x03") << hostKind;
+        EXPECT_EQ(Press({VK_CONTROL, 'Z'}, 2), "\x1A\x1A\x1A") << hostKind;
+    };
+    expectOncePerPress("lets keys through");
+    peeks = 3;
+    expectOncePerPress("peeks");
+    SwallowKeyPresses();
+    expectOncePerPress("swallows");
+}
+
+TEST_F(Keyboard, TheHostKeepsCtrlLCtrlQAndAltGr) {
+    EXPECT_EQ(Press({VK_CONTROL, 'L'}), "\x0C");
+    EXPECT_EQ(Press({VK_CONTROL, 'Q'}), "\x11");
+    SwallowKeyPresses();
+    EXPECT_EQ(Press({VK_CONTROL, 'L'}), "");
+    EXPECT_EQ(Press({VK_CONTROL, 'Q'}), "");
+    EXPECT_EQ(Press({VK_CONTROL, VK_MENU, 'E'}), "");
+}
+
+TEST_F(Keyboard, TheHookLastsOnlyAsLongAsTheFocus) {
+    int hostSaw = 0;
+    host.Swallow = [&](const MSG& message) {
+        hostSaw += message.message == WM_KEYDOWN && message.wParam == 'C';
+        return false;
+    };
+    SendToView(WM_SETFOCUS);  // A second one must not leave a second hook.
+    SetFocus(host.Parent());
+    EXPECT_EQ(Press({VK_CONTROL, 'C'}), "");
+    SetFocus(host.Frame());
+    EXPECT_EQ(Press({VK_CONTROL, 'C'}), "\x03");
+
+    host.DestroyTerminal();
+    SetFocus(host.Parent());
+    Press({VK_CONTROL, 'C'});
+    EXPECT_EQ(hostSaw, 2);
+}
+
+TEST_F(Keyboard, ALockedKeyboardDropsEverything) {
+    Show("\e[2h");
+    EXPECT_EQ(Press({'A'}) + Press({VK_CONTROL, 'C'}) + Press({VK_RETURN}), "");
+    Show("\e[2l");
+    EXPECT_EQ(Press({'A'}), "a");
+}
+
+}  // namespace
+}  // namespace velm
