@@ -57,6 +57,23 @@ make_chinese_locale() {
     localedef -i zh_CN -f UTF-8 "$SESSION_DIR/locale/zh_CN.UTF-8"
 }
 
+# The Chinese font opts out of grey smoothing at the dialogs' size, and then loses strokes. Subpixel
+# smoothing works at every size. The setting is kept in the font cache, so that is private too.
+configure_fonts() {
+    export FONTCONFIG_FILE=$SESSION_DIR/fonts.conf
+    cat >"$FONTCONFIG_FILE" <<END
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>$SESSION_DIR/font-cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <match target="scan">
+    <test name="family"><string>WenQuanYi Zen Hei</string></test>
+    <edit name="rgba"><const>rgb</const></edit>
+  </match>
+</fontconfig>
+END
+}
+
 # Debian 12's emulator gives all threads of a program one table of segments, so a Windows program
 # with a second thread soon crashes. The one from backports is sound, and needs no installing.
 fetch_emulator() (
@@ -194,6 +211,7 @@ start_wine() {
 
     [[ ${2:-} == --own-display ]] || start_virtual_screen
     make_chinese_locale
+    configure_fonts
     choose_loader
     make_prefix
     map_com_ports
