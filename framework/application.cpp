@@ -39,9 +39,9 @@ HWND GetSafeOwner() {
     return GetLastActivePopup(GetAncestor(frame->GetSafeHwnd(), GA_ROOT));
 }
 
-int AfxMessageBox(const std::string& text, UINT type) {
+int AfxMessageBox(const std::string& text, UINT type, HWND owner) {
     const std::string title = LoadResourceString(AFX_IDS_APP_TITLE);
-    return MessageBoxA(GetSafeOwner(), text.c_str(), title.c_str(), type);
+    return MessageBoxA(owner, text.c_str(), title.c_str(), type);
 }
 
 }  // namespace velm

@@ -34,6 +34,6 @@ CFrameWnd* AfxGetMainWnd();
 HWND GetSafeOwner();
 
 // A box with the application's title as its caption.
-int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+int AfxMessageBox(const std::string& text, UINT type = MB_OK, HWND owner = GetSafeOwner());
 
 }  // namespace velm

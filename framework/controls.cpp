@@ -1,5 +1,7 @@
 #include "framework/controls.h"
 
+#include <utility>
+
 #include "win32/gdi.h"
 
 namespace velm {
@@ -26,10 +28,14 @@ void CEdit::LimitText(std::size_t characters) const {
     Send(EM_LIMITTEXT, characters);
 }
 
-void CEdit::MoveCaretToEnd() const {
-    const LRESULT end = Send(WM_GETTEXTLENGTH);
-    Send(EM_SETSEL, end, end);
-    Send(EM_SCROLLCARET);
+void CEdit::TakeBackExcess(std::size_t maxBytes) {
+    if (std::exchange(takingBack_, true)) return;  // Each deletion is a change too.
+    for (std::size_t size = GetText().size(); size > maxBytes;) {
+        Send(WM_CHAR, '\b');
+        const std::size_t before = std::exchange(size, GetText().size());
+        if (size == before) break;
+    }
+    takingBack_ = false;
 }
 
 void CComboBox::ResetContent() const {

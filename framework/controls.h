@@ -20,7 +20,11 @@ class CStatic : public CWnd {};
 class CEdit : public CWnd {
 public:
     void LimitText(std::size_t characters) const;
-    void MoveCaretToEnd() const;
+    // For EN_CHANGE: deletes what was entered last, until the text fits so many bytes.
+    void TakeBackExcess(std::size_t maxBytes);
+
+private:
+    bool takingBack_ = false;
 };
 
 class CComboBox : public CWnd {

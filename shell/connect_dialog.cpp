@@ -83,16 +83,6 @@ void ReadNumber(const CComboBox& list, std::span<const std::uint32_t> numbers,
     if (const auto index = list.GetCurSel()) field = numbers[*index];
 }
 
-// An edit's own limit counts characters, but a field's counts bytes.
-void CutToField(const CEdit& edit) {
-    const std::string text = edit.GetText();
-    TextField field;
-    field.Set(text);
-    if (text == field.Text()) return;
-    edit.SetText(field.Text());
-    edit.MoveCaretToEnd();
-}
-
 }  // namespace
 
 CConnectDlg TheConnectDlg;
@@ -171,7 +161,8 @@ void CConnectDlg::OnInitDialog() {
 
 void CConnectDlg::FillSerialLists() {
     if (!FillPortList()) {
-        AfxMessageBox("COM 初始化失败");
+        // A box owned by the host's window could enable that again behind this dialog.
+        AfxMessageBox("COM 初始化失败", MB_OK, GetSafeHwnd());
         return;
     }
     const SerialSettings defaults;
@@ -231,8 +222,11 @@ void CConnectDlg::OnProtocolChanged() {
     ShowProtocolGroup();
 }
 
+// An edit's own limit counts characters, but a field's counts bytes.
 void CConnectDlg::OnTextChanged() {
-    for (const CEdit* edit : {&hostEdit_, &userEdit_, &passwordEdit_}) CutToField(*edit);
+    for (CEdit* edit : {&hostEdit_, &userEdit_, &passwordEdit_}) {
+        edit->TakeBackExcess(TextField::kMaxLength);
+    }
 }
 
 void CConnectDlg::OnClickOk() {

@@ -65,6 +65,11 @@ void Choose(HWND dialog, int list, int index) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, list)));
 }
 
+void PressKey(HWND dialog, WPARAM key) {
+    MSG press{GetFocus(), WM_KEYDOWN, key, 1, 0, {}};
+    IsDialogMessageA(dialog, &press);
+}
+
 void Confirm(HWND dialog) {
     Click(dialog, IDOK);
 }
@@ -91,6 +96,9 @@ TEST_F(ConnectDialogTest, ListsTheChoicesAndReadsThemBack) {
         EXPECT_EQ(EntriesOf(dialog, IDC_PROTOCOL), (Texts{"Serial", "SSH2"}));
         EXPECT_EQ(EntriesOf(dialog, IDC_SERIAL_PORT), (Texts{"COM3", "COM12"}));
         EXPECT_EQ(EntriesOf(dialog, IDC_PARITY), (Texts{"None", "Odd", "Even", "Mark", "Space"}));
+        EXPECT_EQ(EntriesOf(dialog, IDC_DATA_BITS), (Texts{"5", "6", "7", "8"}));
+        EXPECT_EQ(EntriesOf(dialog, IDC_STOP_BITS), (Texts{"1", "1.5", "2"}));
+        EXPECT_EQ(EntriesOf(dialog, IDC_FLOW_CONTROL), (Texts{"Hardware", "Software", "None"}));
         EXPECT_EQ(EntriesOf(dialog, IDC_BAUD_RATE).size(), 18U);
 
         RECT opened{};
@@ -144,7 +152,12 @@ TEST_F(ConnectDialogTest, AMissingPortKeyIsSilentAndAnEmptyOneIsReported) {
         for (HWND control : ChildrenOf(box)) texts += TextOf(control);
         EXPECT_NE(texts.find("COM 初始化失败"), std::string::npos);
     };
-    const DialogScripts user{readBox, Confirm};
+    const auto confirm = [&](HWND dialog) {
+        EXPECT_FALSE(IsWindowEnabled(host_.get())) << "the box has ended the dialog's modality";
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_PROTOCOL));
+        Confirm(dialog);
+    };
+    const DialogScripts user{readBox, confirm};
     EXPECT_EQ(dialog_.DoModal(), IDOK);
     EXPECT_EQ(Result(), "c7 300 8 0 0 2");
 }
@@ -161,6 +174,34 @@ TEST_F(ConnectDialogTest, CancelKeepsOnlyTheSwitchOfProtocol) {
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(Result(), "s\a22\a\a");
+}
+
+TEST_F(ConnectDialogTest, OkReadsOnlyTheChosenProtocol) {
+    dialog_.LoadConnectionString("c7 300 9 0 0 2");
+    Show([](HWND dialog) {
+        Choose(dialog, IDC_PROTOCOL, 1);
+        Confirm(dialog);
+    });
+    dialog_.LoadConnectionString("c");
+    EXPECT_EQ(Result(), "c7 300 9 0 0 2");
+}
+
+TEST_F(ConnectDialogTest, TheKeyboardGoesThroughTheShownGroupAndConfirms) {
+    const auto tabTo = [](const std::vector<int>& stops) {
+        return [stops](HWND dialog) {
+            EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_PROTOCOL);
+            for (const int stop : stops) {
+                PressKey(dialog, VK_TAB);
+                EXPECT_EQ(GetDlgCtrlID(GetFocus()), stop);
+            }
+            PressKey(dialog, VK_RETURN);
+        };
+    };
+    EXPECT_EQ(Show(tabTo({IDC_SERIAL_PORT, IDC_BAUD_RATE, IDC_DATA_BITS, IDC_PARITY, IDC_STOP_BITS,
+                          IDC_FLOW_CONTROL, IDOK, IDCANCEL, IDC_PROTOCOL})),
+              IDOK);
+    dialog_.LoadConnectionString("s");
+    EXPECT_EQ(Show(tabTo({IDC_HOST, IDC_SSH_PORT, IDC_USER, IDC_PASSWORD})), IDOK);
 }
 
 TEST_F(ConnectDialogTest, EditsALogin) {
@@ -188,6 +229,23 @@ TEST_F(ConnectDialogTest, EditsTakeNoMoreBytesThanTheirFields) {
                 SendMessageW(edit, WM_CHAR, typed, 1);
             EXPECT_EQ(TextOf(edit), almostFull + "终b") << id;
         }
+    });
+}
+
+TEST_F(ConnectDialogTest, AFullEditRefusesAnInsertionAndKeepsItsEnd) {
+    const std::string almostFull = "密码" + std::string(TextField::kMaxLength - 6, 'a') + 'z';
+    dialog_.LoadConnectionString("shost\a22\auser\a" + almostFull);
+    Show([&](HWND dialog) {
+        HWND edit = GetDlgItem(dialog, IDC_PASSWORD);
+        SendMessageA(edit, WM_KEYDOWN, VK_HOME, 0);
+        for (const wchar_t typed : std::wstring(L"终bc")) SendMessageW(edit, WM_CHAR, typed, 1);
+        EXPECT_EQ(TextOf(edit), 'b' + almostFull);
+
+        // As a paste does.
+        const std::wstring pasted(TextField::kMaxLength, L'终');
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+        EXPECT_EQ(TextOf(edit).size(), TextField::kMaxLength);
     });
 }
 
