@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "connection/remote_host_settings.h"
 #include "shell/ini_file.h"
@@ -50,6 +51,12 @@ TEST_F(HostIniTest, NullNamesTouchNothing) {
     EXPECT_EQ(ini_.ReadString("S", "K", ""), "kept");
     EXPECT_EQ(ini_.ReadString("S", nullptr, "default"), "default");
     EXPECT_EQ(ini_.ReadString(nullptr, "K", nullptr), "");
+}
+
+TEST_F(HostIniTest, ANullValueEmptiesTheKeyButKeepsIt) {
+    ini_.WriteString("S", "K", "old");
+    EXPECT_TRUE(ini_.WriteString("S", "K", nullptr));
+    EXPECT_EQ(FileText(), "[S]\nK=\n");
 }
 
 TEST_F(HostIniTest, StringsWithoutAPasswordAreStoredAsTheyAre) {
@@ -121,6 +128,23 @@ TEST(IniLinesTest, KeyNamesAreCountedWholeAndWrittenAsFarAsTheyFit) {
     EXPECT_EQ(counted.TotalLength, 17U);
     EXPECT_EQ(written.TotalLength, 8U);
     EXPECT_EQ(buffer, "one\0sec\0#"s);
+}
+
+TEST(IniLinesTest, NullArgumentsAreRefused) {
+    std::vector<std::string> lines;
+    KeyNameList list;
+    EXPECT_FALSE(TrimBlanks(nullptr));
+    EXPECT_FALSE(CollectKeyName(nullptr, &list));
+    EXPECT_FALSE(CollectKeyName("a=1", nullptr));
+    EXPECT_FALSE(AppendToStringArray("a=1", nullptr));
+    EXPECT_FALSE(AppendToStringArray(nullptr, &lines));
+    EXPECT_TRUE(AppendToStringArray("a=1", &lines));
+    EXPECT_EQ(lines, std::vector{"a=1"s});
+}
+
+TEST(IniLinesTest, NamesAreComparedWithoutCase) {
+    EXPECT_FALSE(DiffersNoCase("Param", "pARAM"));
+    EXPECT_TRUE(DiffersNoCase("Param", "Params"));
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ TEST(OptionsDialogTest, TheTreeChoosesAmongStackedPages) {
     TheOptionsDlg.DoModal();
 }
 
+TEST(OptionsDialogTest, ALongCaptionEndsBeforeTheEdgeOfItsStrip) {
+    const DialogScripts user{[](HWND dialog) {
+        HWND strip = GetDlgItem(dialog, IDC_CAPTION_STRIP);
+        dynamic_cast<CInfobarCtrl&>(*CWnd::FromHandlePermanent(strip))
+            .SetText(std::string(200, 'W') + "\\WW");
+        const int gap = ClientRectOf(strip).right - CaptionEnd(dialog);
+        EXPECT_GT(gap, 18);
+        EXPECT_LT(gap, 50);
+    }};
+    TheOptionsDlg.DoModal();
+}
+
 TEST(OptionsDialogTest, LabelsAreWideEnoughInWhateverFontStandsIn) {
     const DialogScripts user{[](HWND dialog) {
         const ClientDC dc(dialog);
