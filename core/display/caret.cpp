@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kThinCaret = 2;  // The bar's width and the underline's height.
 
-bool recreatePutOff = false;
+bool RecreatePutOff = false;
 
 bool HasCaret() {
     return TerminalWindow.WindowActive || Settings.InactiveCaret;
@@ -111,7 +111,7 @@ void RepositionCaret() {
 void RecreateCaret() {
     if (!TerminalWindow.WindowActive) return;
     if (InOutputBatch()) {
-        recreatePutOff = true;
+        RecreatePutOff = true;
         return;
     }
     ShowTerminalCaret();
@@ -123,7 +123,7 @@ void RecreateCaret() {
 }
 
 void CatchUpCaret() {
-    if (std::exchange(recreatePutOff, false)) RecreateCaret();
+    if (std::exchange(RecreatePutOff, false)) RecreateCaret();
 }
 
 void DestroyTerminalCaret() {

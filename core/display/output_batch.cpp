@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kDrawingBudget = 1000;
 
-bool inBatch = false;
-int budgetLeft = 0;
+bool InBatch = false;
+int BudgetLeft = 0;
 
 // Output is drawn, erased and moved without regard to the highlight.
 bool OutputMayDisturbSelection() {
@@ -28,37 +28,37 @@ bool OutputMayDisturbSelection() {
 }  // namespace
 
 bool InOutputBatch() {
-    return inBatch;
+    return InBatch;
 }
 
 bool SpendDrawingBudget(DrawingCost cost) {
-    if (!inBatch) return true;
-    budgetLeft -= static_cast<int>(cost);
-    if (budgetLeft < 0) Display.RepaintPending = true;
+    if (!InBatch) return true;
+    BudgetLeft -= static_cast<int>(cost);
+    if (BudgetLeft < 0) Display.RepaintPending = true;
     return !Display.RepaintPending;
 }
 
 void BeginOutputBatch() {
     // WM_PAINT comes only when no other message waits, which under endless output may be never.
     UpdateWindowNow();
-    inBatch = true;
-    budgetLeft = kDrawingBudget;
+    InBatch = true;
+    BudgetLeft = kDrawingBudget;
     Display.RepaintPending = OutputMayDisturbSelection();
 }
 
 void EndOutputBatch() {
-    inBatch = false;
+    InBatch = false;
     if (std::exchange(Display.RepaintPending, false)) InvalidateClient(false);
     ShowScrollBars();
     CatchUpCaret();
 }
 
 BatchSuspension::BatchSuspension()
-    : wasInBatch_(std::exchange(inBatch, false)),
+    : wasInBatch_(std::exchange(InBatch, false)),
       repaintWasPending_(std::exchange(Display.RepaintPending, false)) {}
 
 BatchSuspension::~BatchSuspension() {
-    inBatch = wasInBatch_;
+    InBatch = wasInBatch_;
     Display.RepaintPending = repaintWasPending_;
 }
 

@@ -23,8 +23,8 @@ struct ScrollBar {
     std::optional<BarState> Shown;
 };
 
-ScrollBar horizontal;
-ScrollBar vertical;
+ScrollBar HorizontalBar;
+ScrollBar VerticalBar;
 
 int HiddenLines() {
     return std::max(Display.LinesInUse - Display.WindowLines, 0);
@@ -49,15 +49,15 @@ void Show(ScrollBar& bar, int which) {
 }
 
 void ShowBoth() {
-    Show(horizontal, SB_HORZ);
-    Show(vertical, SB_VERT);
+    Show(HorizontalBar, SB_HORZ);
+    Show(VerticalBar, SB_VERT);
 }
 
 }  // namespace
 
 void NoteScrollPosition() {
-    horizontal.Wanted.Position = Display.WindowOriginX;
-    vertical.Wanted = {VerticalMax(), Display.WindowOriginY + Display.PageStart};
+    HorizontalBar.Wanted.Position = Display.WindowOriginX;
+    VerticalBar.Wanted = {VerticalMax(), Display.WindowOriginY + Display.PageStart};
 }
 
 void ShowScrollBars() {
@@ -65,9 +65,10 @@ void ShowScrollBars() {
 }
 
 void UpdateScrollBars() {
-    horizontal.Wanted.Max = std::max(Display.ScreenColumns - Display.WindowColumns, 0);
-    Display.WindowOriginX = std::min(horizontal.Wanted.Position, horizontal.Wanted.Max);
-    Display.WindowOriginY = std::min(vertical.Wanted.Position, HiddenLines()) - Display.PageStart;
+    HorizontalBar.Wanted.Max = std::max(Display.ScreenColumns - Display.WindowColumns, 0);
+    Display.WindowOriginX = std::min(HorizontalBar.Wanted.Position, HorizontalBar.Wanted.Max);
+    Display.WindowOriginY =
+        std::min(VerticalBar.Wanted.Position, HiddenLines()) - Display.PageStart;
     Display.NewOriginX = Display.WindowOriginX;
     Display.NewOriginY = Display.WindowOriginY;
     NoteScrollPosition();
@@ -75,8 +76,8 @@ void UpdateScrollBars() {
 }
 
 void ForgetScrollBars() {
-    horizontal = {};
-    vertical = {};
+    HorizontalBar = {};
+    VerticalBar = {};
 }
 
 }  // namespace velm

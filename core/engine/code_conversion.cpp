@@ -73,7 +73,7 @@ std::string EncodeUtf8(char16_t codePoint) {
             continuation(codePoint)};
 }
 
-std::string cachedLocale;
+std::string CachedLocale;
 
 }  // namespace
 
@@ -119,8 +119,8 @@ std::string MultibyteToUtf8(CharCode code, const std::string& locale) {
 }
 
 void RefreshLocalCodeCache() {
-    if (cachedLocale == Settings.Locale) return;
-    cachedLocale = Settings.Locale;
+    if (CachedLocale == Settings.Locale) return;
+    CachedLocale = Settings.Locale;
     LocalCodeCache.fill(kLocalCodeUnknown);
 }
 

@@ -50,15 +50,15 @@ struct LocatorState {
     std::optional<FilterRectangle> Filter;
 };
 
-LocatorState locator;
+LocatorState Locator;
 
 bool LocatorEnabled() {
     return Parser.MouseTrackingMode == MouseTrackingMode::Locator;
 }
 
 LocatorPosition CurrentPosition() {
-    const auto [x, y] = locator.LastPointer;
-    if (locator.InPixels) return {y + 1, x + 1};
+    const auto [x, y] = Locator.LastPointer;
+    if (Locator.InPixels) return {y + 1, x + 1};
     const CellHit cell = PixelToCell(x, y);
     return {cell.Line + 1, cell.Column + 1};
 }
@@ -66,7 +66,7 @@ LocatorPosition CurrentPosition() {
 bool IsOnPage(LocatorPosition position) {
     std::int64_t rows = Display.ScreenRows;
     std::int64_t columns = Display.ScreenColumns;
-    if (locator.InPixels) {
+    if (Locator.InPixels) {
         rows = (rows + 1 - Display.WindowOriginY) * Display.CellHeight;
         columns = (columns + 1 - Display.WindowOriginX) * Display.CellWidth;
     }
@@ -77,21 +77,21 @@ bool IsOnPage(LocatorPosition position) {
 std::string FormatLocatorReport(int event) {
     constexpr int kPage = 0;
     const LocatorPosition position = CurrentPosition();
-    if (!IsOnPage(position)) return JoinParameters({event, locator.MouseButtons});
-    return JoinParameters({event, locator.MouseButtons, position.Row, position.Column, kPage});
+    if (!IsOnPage(position)) return JoinParameters({event, Locator.MouseButtons});
+    return JoinParameters({event, Locator.MouseButtons, position.Row, position.Column, kPage});
 }
 
 // DECLRP
 void SendReport(const std::string& parameters) {
     SendCsiReply(parameters + "&w");
-    if (locator.OneShot) Parser.MouseTrackingMode = MouseTrackingMode::Off;
+    if (Locator.OneShot) Parser.MouseTrackingMode = MouseTrackingMode::Off;
 }
 
 bool ReportIfOutsideFilter() {
-    if (!locator.Filter) return false;
+    if (!Locator.Filter) return false;
     const LocatorPosition position = CurrentPosition();
-    if (IsOnPage(position) && locator.Filter->Contains(position)) return false;
-    locator.Filter.reset();
+    if (IsOnPage(position) && Locator.Filter->Contains(position)) return false;
+    Locator.Filter.reset();
     SendReport(FormatLocatorReport(kLeftFilter));
     return true;
 }
@@ -108,22 +108,22 @@ void EnableReporting() {
         if (LocatorEnabled()) Parser.MouseTrackingMode = MouseTrackingMode::Off;
     } else if (reporting <= kReportOnce && Settings.MouseReportingAllowed) {
         Parser.MouseTrackingMode = MouseTrackingMode::Locator;
-        locator.OneShot = reporting == kReportOnce;
+        Locator.OneShot = reporting == kReportOnce;
     }
-    locator.InPixels = Param(2) == kPixelUnits;
+    Locator.InPixels = Param(2) == kPixelUnits;
 }
 
 void SelectEvents() {
     for (const int selection : AllParams()) {
         switch (selection) {
             case kRequestsOnly:
-                locator.ReportDown = locator.ReportUp = false;
-                locator.Filter.reset();
+                Locator.ReportDown = Locator.ReportUp = false;
+                Locator.Filter.reset();
                 break;
-            case kDownOn: locator.ReportDown = true; break;
-            case kDownOff: locator.ReportDown = false; break;
-            case kUpOn: locator.ReportUp = true; break;
-            case kUpOff: locator.ReportUp = false; break;
+            case kDownOn: Locator.ReportDown = true; break;
+            case kDownOff: Locator.ReportDown = false; break;
+            case kUpOn: Locator.ReportUp = true; break;
+            case kUpOff: Locator.ReportUp = false; break;
             default: break;
         }
     }
@@ -134,7 +134,7 @@ void SetFilterRectangle() {
     const LocatorPosition here = CurrentPosition();
     const auto [top, bottom] = std::minmax({ParamOr(1, here.Row), ParamOr(3, here.Row)});
     const auto [left, right] = std::minmax({ParamOr(2, here.Column), ParamOr(4, here.Column)});
-    locator.Filter = FilterRectangle{top, left, bottom, right};
+    Locator.Filter = FilterRectangle{top, left, bottom, right};
     ReportIfOutsideFilter();
 }
 
@@ -156,22 +156,22 @@ void RunLocatorCommand(Byte final) {
 
 void TrackPointer(MouseEvent event, MouseButton button, PixelPoint point) {
     const int bit = kLeftButtonBit >> static_cast<int>(button);
-    if (event == MouseEvent::Press) locator.MouseButtons |= bit;
-    if (event == MouseEvent::Release) locator.MouseButtons &= ~bit;
-    locator.LastPointer = point;
+    if (event == MouseEvent::Press) Locator.MouseButtons |= bit;
+    if (event == MouseEvent::Release) Locator.MouseButtons &= ~bit;
+    Locator.LastPointer = point;
 }
 
 bool SendLocatorReport(MouseEvent event, MouseButton button) {
     switch (event) {
-        case MouseEvent::Press: return ReportButton(locator.ReportDown, kLeftDown, button);
-        case MouseEvent::Release: return ReportButton(locator.ReportUp, kLeftUp, button);
+        case MouseEvent::Press: return ReportButton(Locator.ReportDown, kLeftDown, button);
+        case MouseEvent::Release: return ReportButton(Locator.ReportUp, kLeftUp, button);
         case MouseEvent::Motion: return ReportIfOutsideFilter();
         default: return false;
     }
 }
 
 void ResetLocator() {
-    locator = {};
+    Locator = {};
 }
 
 }  // namespace velm

@@ -20,12 +20,12 @@ enum ReportCode { kNoButton = 3, kShift = 4, kAlt = 8, kCtrl = 16, kDrag = 32, k
 // Each number of a report is one byte, counted from the blank.
 constexpr int kMaxCoordinate = 0xFF - ' ';
 
-struct LastReport {
+struct ReportedPointer {
     CellPosition Cell{-1, -1};
     int Button = kNoButton;
 };
 
-LastReport lastReport;
+ReportedPointer LastReport;
 
 // Counted from 1.
 CellPosition CellUnderPointer(int x, int y) {
@@ -57,24 +57,24 @@ bool IsButtonEvent(MouseEvent event) {
 }
 
 bool WantsMotionTo(CellPosition cell) {
-    if (cell == lastReport.Cell) return false;
+    if (cell == LastReport.Cell) return false;
     return Parser.MouseTrackingMode == MouseTrackingMode::AnyEvent ||
            (Parser.MouseTrackingMode == MouseTrackingMode::ButtonEvent &&
-            lastReport.Button != kNoButton);
+            LastReport.Button != kNoButton);
 }
 
 bool SendTrackingReport(MouseEvent event, int button, CellPosition cell) {
     int code = button;
     switch (event) {
-        case MouseEvent::Press: lastReport = {cell, button}; break;
+        case MouseEvent::Press: LastReport = {cell, button}; break;
         case MouseEvent::Release:
-            lastReport = {cell, kNoButton};
+            LastReport = {cell, kNoButton};
             code = kNoButton;
             break;
         case MouseEvent::Motion:
             if (!WantsMotionTo(cell)) return false;
-            lastReport.Cell = cell;
-            code = lastReport.Button == kNoButton ? kNoButton : lastReport.Button | kDrag;
+            LastReport.Cell = cell;
+            code = LastReport.Button == kNoButton ? kNoButton : LastReport.Button | kDrag;
             break;
         case MouseEvent::Wheel: code |= kWheel; break;
     }
@@ -117,7 +117,7 @@ bool WheelSendsCursorKeys() {
 }
 
 void ResetMouseState() {
-    lastReport = {};
+    LastReport = {};
     ResetLocator();
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr char kEraseEchoedLine[] = "\e[G\e[K";
 
 // In line-edit mode, what was typed since the last CR. It always fits into the send queue.
-std::string editedLine;
+std::string EditedLine;
 
 // Not so the second half of a character, whatever its value.
 bool IsEditingKey(const TextEncoding& encoding, Byte byte, Byte key) {
@@ -28,18 +28,18 @@ void SendEncoded(std::string_view bytes) {
 // False when the line has no room for the unit.
 bool EditLine(Byte byte, EncodedUnit unit) {
     if (IsEditingKey(Connection.Send, byte, kBs)) {
-        if (!editedLine.empty()) editedLine.pop_back();
+        if (!EditedLine.empty()) EditedLine.pop_back();
         unit.Character.clear();
     } else if (IsEditingKey(Connection.Send, byte, kNak)) {
-        editedLine.clear();
+        EditedLine.clear();
         unit.Character.clear();
     }
     const std::string bytes = unit.Shifts + unit.Character;
-    if (editedLine.size() + bytes.size() > kQueueSize) return false;
-    editedLine += bytes;
+    if (EditedLine.size() + bytes.size() > kQueueSize) return false;
+    EditedLine += bytes;
     if (IsEditingKey(Connection.Send, byte, kCr)) {
-        SendEncoded(editedLine);
-        editedLine.clear();
+        SendEncoded(EditedLine);
+        EditedLine.clear();
     }
     return true;
 }
@@ -94,7 +94,7 @@ int EchoTypedText(std::string_view text) {
 }
 
 void ClearLineEdit() {
-    editedLine.clear();
+    EditedLine.clear();
 }
 
 }  // namespace velm
