@@ -80,8 +80,8 @@ void ResetEmulator() {
 
 void SoftResetEmulator() {
     DrawPendingRun();
+    SetCursorEnabled(true);  // In the status line this is its cursor; the main area keeps its own.
     LeaveStatusLine();
-    SetCursorEnabled(true);
     ResetScrollRegion();
     ResetCommonModes();
     ResetCursorSaveForScreen();

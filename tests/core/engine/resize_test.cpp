@@ -151,6 +151,14 @@ TEST_F(ResizeTest, TheStatusLineIsAnAreaOfItsOwn) {
         PageSize(6, 2));
 }
 
+TEST_F(ResizeTest, ASoftResetShowsOnlyTheCursorOfTheAreaThatItIsSentIn) {
+    const std::string hideCursor = "\e[?25l";
+    Feed(hideCursor + kShowStatus + kToStatus + hideCursor + "\e[!p");
+    EXPECT_FALSE(Display.CursorEnabled);
+    Feed(kToStatus);
+    EXPECT_TRUE(Display.CursorEnabled);
+}
+
 TEST_F(ResizeTest, ClearingTheBufferKeepsTheRegionAboveTheStatusLine) {
     Feed(kShowStatus + kToStatus);
     const ScreenBufferLock lock;
