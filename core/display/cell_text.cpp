@@ -10,8 +10,8 @@ namespace velm {
 namespace {
 
 bool IsLoose(const CellPlanes& line, int column) {
-    return line.CharacterAt(column) >= kHighBit && !line.IsWideFirstHalf(column) &&
-           AlignToCharStart(line, column) == column;
+    return HasHighBit(line.CharacterAt(column)) && !line.IsWideFirstHalf(column) &&
+           !line.IsWideSecondHalf(column);
 }
 
 int CellsOfCharacterAt(const CellPlanes& line, int column) {
@@ -23,7 +23,7 @@ int CellsOfCharacterAt(const CellPlanes& line, int column) {
 }
 
 wchar_t Decode(const Byte* bytes, int length) {
-    if (*bytes < kHighBit) return *bytes;
+    if (!HasHighBit(*bytes)) return *bytes;
     wchar_t code = 0;
     const int count = MultiByteToWideChar(TextCodePage(), MB_ERR_INVALID_CHARS,
                                           reinterpret_cast<const char*>(bytes), length, &code, 1);

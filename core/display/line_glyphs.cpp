@@ -24,7 +24,6 @@ struct Glyph {
     bool Diamond = false;
 };
 
-constexpr Byte kFirstGlyph = '`';
 constexpr auto kGlyphs = [] {
     using enum Arm;
     return std::to_array<Glyph>({

@@ -1,7 +1,6 @@
 // What the device may do to the terminal window, and ask about it.
 #include "core/display/window_size.h"
 #include "core/display/window_state.h"
-#include "core/engine/receive_loop.h"
 #include "core/engine/seam/drawing.h"
 #include "core/engine/seam/window.h"
 #include "core/engine/window_messages.h"
@@ -24,7 +23,6 @@ RECT WorkArea() {
 }  // namespace
 
 void DoWindowShowOperation(ShowOperation operation) {
-    NoteSlowOperation();
     switch (operation) {
         case ShowOperation::Minimize: ShowWindow(Display.TerminalHwnd, SW_MINIMIZE); break;
         case ShowOperation::Maximize: ShowWindow(Display.TerminalHwnd, SW_SHOWMAXIMIZED); break;
@@ -36,14 +34,12 @@ void DoWindowShowOperation(ShowOperation operation) {
 }
 
 void MoveTerminalWindow(int x, int y) {
-    NoteSlowOperation();
     SetWindowPos(Display.TerminalHwnd, nullptr, x, y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RememberWindowPosition();
 }
 
 void SetWindowSizePixels(Extent size) {
-    NoteSlowOperation();
     const Extent present = GetWindowSizePixels();
     SetWindowPos(Display.TerminalHwnd, nullptr, 0, 0, size.Width > 0 ? size.Width : present.Width,
                  size.Height > 0 ? size.Height : present.Height,

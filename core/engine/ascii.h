@@ -54,6 +54,11 @@ struct ByteRange {
     constexpr bool Contains(Byte byte) const { return byte >= First && byte <= Last; }
 };
 
+inline constexpr ByteRange kHalfWidthKatakana{0xA1, 0xDF};
+
+// The DEC special graphics take the place of the characters from this one on.
+inline constexpr Byte kFirstGlyph = '`';
+
 constexpr bool HasHighBit(Byte byte) {
     return (byte & kHighBit) != 0;
 }

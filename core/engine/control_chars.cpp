@@ -18,8 +18,6 @@
 namespace velm {
 namespace {
 
-constexpr int kFirstEightBitLevel = 2;
-
 void RingBell() {
     if (Settings.BeepMode == BeepMode::Flash) FlashScreen();
     if (Settings.BeepMode == BeepMode::Sound) {
@@ -101,8 +99,7 @@ void RunControl(Byte control) {
 }  // namespace
 
 bool EightBitControlsAccepted() {
-    return Parser.VtLevel >= kFirstEightBitLevel &&
-           Settings.TerminalFlags.Has(TerminalFlag::AcceptC1);
+    return LevelHasEightBitControls() && Settings.TerminalFlags.Has(TerminalFlag::AcceptC1);
 }
 
 void ExecuteControlChar(Byte control) {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxDcsLength = 255;
 constexpr int kUserKeyNumberLimit = 1000;
-constexpr int kNibbleBits = 4;
 
 enum class DcsPart { Header, Text };
 
@@ -26,7 +25,7 @@ std::string DcsText;
 bool UserKeyExpectNumber = true;
 bool UserKeyHighNibble = true;
 int UserKeyNumber = 0;
-int UserKeyPartialByte = 0;
+Byte UserKeyHighDigit = 0;
 std::string UserKeyBytes;
 
 enum class StringByte { Content, Escape, Terminator };
@@ -85,9 +84,9 @@ void CollectUserKeyNumber(Byte byte) {
 void CollectUserKeyDigit(Byte digit) {
     if (UserKeyBytes.size() >= kMaxUserKeyLength) return;
     if (UserKeyHighNibble) {
-        UserKeyPartialByte = HexDigitValue(digit) << kNibbleBits;
+        UserKeyHighDigit = digit;
     } else {
-        UserKeyBytes += static_cast<char>(UserKeyPartialByte + HexDigitValue(digit));
+        UserKeyBytes += HexPairValue(UserKeyHighDigit, digit);
     }
     UserKeyHighNibble = !UserKeyHighNibble;
 }

@@ -20,7 +20,6 @@ constexpr ByteRange kRightGraphics{0xA1, 0xFE};
 constexpr ByteRange kShiftJisLowLeads{0x81, 0x9F};
 constexpr ByteRange kShiftJisHighLeads{0xE0, 0xFC};
 constexpr ByteRange kShiftJisTrails{0x40, 0xFC};
-constexpr ByteRange kHalfWidthKatakana{0xA1, 0xDF};
 constexpr ByteRange kAltDbcsHighTrails{0x81, 0xFE};
 
 // EUC's SS3 introduces a character of JIS X 0212, which Shift_JIS does not have.

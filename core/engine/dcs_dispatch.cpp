@@ -66,9 +66,8 @@ std::string DescribeRendition(CellAttribute attribute) {
 }
 
 std::string DescribeConformanceLevel() {
-    constexpr int kLevelBase = 60;
-    const bool sevenBit = Parser.VtLevel == 1 || !Modes.EightBitReplies;
-    return JoinParameters({kLevelBase + Parser.VtLevel, sevenBit ? 1 : 0}) + "\"p";
+    const bool sevenBit = !LevelHasEightBitControls() || !Modes.EightBitReplies;
+    return JoinParameters({kConformanceLevelBase + Parser.VtLevel, sevenBit ? 1 : 0}) + "\"p";
 }
 
 std::string DescribeProtection() {

@@ -206,14 +206,13 @@ void SetCursorStyle() {
 }
 
 void SetConformanceLevel() {
-    constexpr int kLevelBase = 60;
     constexpr int kHighestLevel = 5;
     constexpr int kSevenBitReplies = 1;
     SoftResetEmulator();
     DeriveVtLevel();
-    const int level = Param(1) - kLevelBase;
+    const int level = Param(1) - kConformanceLevelBase;
     Parser.VtLevel = level >= 1 && level <= kHighestLevel ? std::min(Parser.VtLevel, level) : 1;
-    Modes.EightBitReplies = Parser.VtLevel > 1 && Param(2) != kSevenBitReplies;
+    Modes.EightBitReplies = LevelHasEightBitControls() && Param(2) != kSevenBitReplies;
 }
 
 }  // namespace velm

@@ -93,4 +93,12 @@ struct ParserState {
 
 inline ParserState Parser;
 
+// DECSCL names a level by this number plus the level.
+inline constexpr int kConformanceLevelBase = 60;
+
+inline bool LevelHasEightBitControls() {
+    constexpr int kFirstEightBitLevel = 2;
+    return Parser.VtLevel >= kFirstEightBitLevel;
+}
+
 }  // namespace velm

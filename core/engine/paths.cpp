@@ -7,7 +7,6 @@ namespace {
 
 constexpr char kSeparator = '\\';
 constexpr std::size_t kDriveLength = 2;
-constexpr std::size_t kMaxPathLength = 259;
 
 std::size_t NextCharacter(std::string_view path, std::size_t position) {
     return position + (IsAnsiLeadByte(path[position]) ? 2 : 1);

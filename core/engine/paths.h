@@ -9,6 +9,8 @@
 
 namespace velm {
 
+inline constexpr std::size_t kMaxPathLength = 259;  // MAX_PATH, less the NUL.
+
 // Unless the path already ends in one.
 void AppendBackslash(std::string& path);
 

@@ -46,13 +46,6 @@ const TerminalModel& CurrentModel() {
     return id < kModels.size() ? kModels[id] : kModels.front();
 }
 
-// A C1 control, or the escape sequence that stands for it.
-std::string EncodeControl(Byte control, bool eightBit) {
-    constexpr int kC1ToFinal = 0x40;
-    if (eightBit) return {static_cast<char>(control)};
-    return {kEsc, static_cast<char>(control - kC1ToFinal)};
-}
-
 std::string Introduce(Byte introducer, std::string_view text) {
     return EncodeControl(introducer, Modes.EightBitReplies).append(text);
 }
@@ -67,6 +60,12 @@ void SendCursorPosition() {
 }
 
 }  // namespace
+
+std::string EncodeControl(Byte control, bool eightBit) {
+    constexpr int kC1ToFinal = 0x40;
+    if (eightBit) return {static_cast<char>(control)};
+    return {kEsc, static_cast<char>(control - kC1ToFinal)};
+}
 
 void SendCsiReply(std::string_view text) {
     SendThroughQueue(Introduce(kCsi, text));
@@ -119,12 +118,12 @@ void SendDecDeviceStatus() {
 
 void DeriveVtLevel() {
     Parser.VtLevel = CurrentModel().VtLevel;
-    Modes.EightBitReplies = Parser.VtLevel > 1 && Settings.EightBitControls;
+    Modes.EightBitReplies = LevelHasEightBitControls() && Settings.EightBitControls;
 }
 
 void SelectControlWidth(Byte final) {
     if (final == 'F') Modes.EightBitReplies = false;
-    if (final == 'G' && Parser.VtLevel > 1) Modes.EightBitReplies = true;
+    if (final == 'G' && LevelHasEightBitControls()) Modes.EightBitReplies = true;
 }
 
 bool IsBracketedPasteOn() {

@@ -10,6 +10,9 @@
 
 namespace velm {
 
+// A C1 control, or the escape sequence that stands for it.
+std::string EncodeControl(Byte control, bool eightBit);
+
 void SendCsiReply(std::string_view text);
 void SendDcsReply(std::string_view text);
 void SendOscReply(std::string_view text);

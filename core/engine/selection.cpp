@@ -30,7 +30,7 @@ CellHit AbsoluteHit(int x, int y) {
 CellPosition NearestBoundary(CellPosition cell, bool rightHalf) {
     if (cell.Column == Display.ScreenColumns) return cell;
     const CellPlanes line = LineAt(cell.Line);
-    const bool secondHalf = AlignToCharStart(line, cell.Column) != cell.Column;
+    const bool secondHalf = line.IsWideSecondHalf(cell.Column);
     if (secondHalf || (rightHalf && !line.IsWideFirstHalf(cell.Column))) ++cell.Column;
     return cell;
 }

@@ -37,7 +37,7 @@ Byte TextAt(const CellPlanes& line, int column) {
 // A double-width character that did not fit leaves a marked filler in the last column.
 bool EndsWithWrapFiller(const CellPlanes& line) {
     return LastColumn() > 0 && line.Has(LastColumn(), CellFlag::LineContinued) &&
-           !line.IsWideFirstHalf(LastColumn() - 1);
+           !line.IsWideSecondHalf(LastColumn());
 }
 
 LinePiece PieceOfLine(int lineNumber, CellRange range, CopyStyle style) {
@@ -54,7 +54,7 @@ LinePiece PieceOfLine(int lineNumber, CellRange range, CopyStyle style) {
 
     const CellPlanes line = LineAt(lineNumber);
     // A character that the left edge cuts is taken on the first line only.
-    if (AlignToCharStart(line, piece.Begin) != piece.Begin) piece.Begin += first ? -1 : 1;
+    if (line.IsWideSecondHalf(piece.Begin)) piece.Begin += first ? -1 : 1;
     if (style.JoinWrappedLines && !last && EndsWithWrapFiller(line)) --piece.End;
     if (!piece.JoinsBelow) {
         while (piece.End > piece.Begin && TextAt(line, piece.End - 1) == ' ') --piece.End;

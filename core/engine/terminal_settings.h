@@ -11,6 +11,8 @@
 
 namespace velm {
 
+inline constexpr int kDefaultColumns = 80;
+inline constexpr int kDefaultRows = 24;
 inline constexpr int kMaxColumns = 500;
 inline constexpr int kMaxBufferLines = 500'000;
 inline constexpr int kOpaque = 255;
@@ -90,8 +92,8 @@ struct TerminalSettings {
     std::string PasteWordListFile;
 
     // Size and scroll-back
-    int Columns = 80;  // Run time.
-    int Rows = 24;     // Run time. Without the status line.
+    int Columns = kDefaultColumns;  // Run time.
+    int Rows = kDefaultRows;        // Run time. Without the status line.
     bool SizeFollowsWindow = true;
     bool WindowEqualsTerminal = false;
     bool ScrollbackEnabled = true;

@@ -9,8 +9,6 @@
 namespace velm {
 namespace {
 
-constexpr ByteRange kHalfWidthKatakana{0xA1, 0xDF};
-
 std::string OneByte(Byte byte) {
     return {static_cast<char>(byte)};
 }

@@ -19,9 +19,8 @@ char TakeCharacter(std::string_view& text) {
 }
 
 char TakeHexByte(std::string_view& text) {
-    const int high = HexDigitValue(TakeCharacter(text));
-    const int low = HexDigitValue(TakeCharacter(text));
-    return static_cast<char>(high * kHexBase + low);
+    const char high = TakeCharacter(text);
+    return HexPairValue(high, TakeCharacter(text));
 }
 
 std::optional<char> TakeEscapedCharacter(std::string_view& text) {
@@ -47,6 +46,10 @@ int HexDigitValue(Byte character) {
     if (kUpperHexLetters.Contains(character)) return character - 'A' + kValueOfA;
     if (kLowerHexLetters.Contains(character)) return character - 'a' + kValueOfA;
     return 0;
+}
+
+char HexPairValue(Byte high, Byte low) {
+    return static_cast<char>(HexDigitValue(high) * kHexBase + HexDigitValue(low));
 }
 
 std::string DecodeHexEscapes(std::string_view text, std::size_t maxLength) {

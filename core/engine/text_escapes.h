@@ -12,6 +12,7 @@ namespace velm {
 bool IsHexDigit(Byte character);
 // 0 for a character that is no hexadecimal digit.
 int HexDigitValue(Byte character);
+char HexPairValue(Byte high, Byte low);
 
 // "$" and two hexadecimal digits stand for one byte; a missing digit counts as 0.
 std::string DecodeHexEscapes(std::string_view text, std::size_t maxLength = std::string::npos);

@@ -10,8 +10,6 @@
 namespace velm {
 namespace {
 
-constexpr Byte kFirstGlyph = '`';
-
 void SetGlyphRun(bool glyphs) {
     if (glyphs != Parser.GlyphRunOn) DrawPendingRun();
     Parser.GlyphRunOn = glyphs;

@@ -7,18 +7,14 @@
 namespace velm {
 namespace {
 
-// The numbers by which DECUDK knows F6 to F20.
-constexpr std::array<int, kUserKeyCount> kKeyNumbers{17, 18, 19, 20, 21, 23, 24, 25,
-                                                     26, 28, 29, 31, 32, 33, 34};
-
 std::array<std::string, kUserKeyCount> UserKeySlots;
 
 }  // namespace
 
 void DefineUserKey(int keyNumber, std::string_view bytes) {
     if (bytes.empty() || bytes.size() > kMaxUserKeyLength) return;
-    const auto* number = std::ranges::find(kKeyNumbers, keyNumber);
-    if (number != kKeyNumbers.end()) UserKeySlots[number - kKeyNumbers.begin()] = bytes;
+    const auto* number = std::ranges::find(kUserKeyNumbers, keyNumber);
+    if (number != kUserKeyNumbers.end()) UserKeySlots[number - kUserKeyNumbers.begin()] = bytes;
 }
 
 void ClearUserKeys() {

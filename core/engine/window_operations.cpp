@@ -37,8 +37,6 @@ enum class Operation {
 // A report of geometry has the form of the operation that would set it, whose number is this much
 // lower.
 constexpr int kReportDistance = 10;
-constexpr int kDefaultColumns = 80;
-constexpr int kDefaultRows = 24;
 
 void ResizeInCells() {
     const auto sizeOr = [](int size, int fallback) { return size > 1 ? size : fallback; };

@@ -10,7 +10,6 @@
 namespace velm {
 namespace {
 
-constexpr std::size_t kMaxRemoteTitleLength = 49;
 constexpr char kSeparator[] = " - ";
 
 // Only EUC needs converting: Shift_JIS is already what a Japanese system shows.
@@ -66,7 +65,7 @@ std::string WithConnection(const std::string& title) {
 
 void SetRemoteTitle(std::string_view title) {
     if (Settings.TitleMode == TitleMode::Ignored) return;
-    Connection.RemoteTitle = title.substr(0, kMaxRemoteTitleLength);
+    Connection.RemoteTitle = title;
     ConvertTitleToShiftJis(Connection.RemoteTitle);
     UpdateWindowTitle();
     NoteSlowOperation();

@@ -1,11 +1,12 @@
 #include "core/input/key_sequences.h"
 
-#include <array>
 #include <string_view>
 
 #include "core/engine/ascii.h"
+#include "core/engine/replies.h"
 #include "core/engine/terminal_modes.h"
 #include "core/engine/text_escapes.h"
+#include "core/engine/user_keys.h"
 #include "core/engine/window_messages.h"
 #include "core/input/pending_messages.h"
 
@@ -17,18 +18,17 @@ constexpr std::string_view kCursorFinals = "ABCD";
 constexpr std::string_view kKeypadFinals = "pqrstuvwxymlnojkM";
 constexpr std::string_view kKeypadCharacters = "0123456789-,./*+\r";
 constexpr std::string_view kPfFinals = "PQRS";
-constexpr std::array kKeyNumbers{
-    1,  2,  3,  4,  5,  6,                                       // Home to Page Down
-    17, 18, 19, 20, 21, 23, 24, 25, 26, 28, 29, 31, 32, 33, 34,  // F6 to F20
-    11, 12, 13, 14, 15,                                          // F1 to F5
-};
+
+// The editing keys, and F1 to F5, are numbered in a row from these.
+constexpr int kHomeNumber = 1;
+constexpr int kF1Number = 11;
 
 std::string Csi(KeyModes modes) {
-    return modes.EightBit ? std::string(1, static_cast<char>(kCsi)) : "\e[";
+    return EncodeControl(kCsi, modes.EightBit);
 }
 
 std::string Ss3(KeyModes modes) {
-    return modes.EightBit ? std::string(1, static_cast<char>(kSs3)) : "\eO";
+    return EncodeControl(kSs3, modes.EightBit);
 }
 
 KeyOutput KeypadKey(KeyCode code, KeyModes modes) {
@@ -38,13 +38,19 @@ KeyOutput KeypadKey(KeyCode code, KeyModes modes) {
             code == KeyCode::KeypadEnter ? SendType::Text : SendType::Binary};
 }
 
+int KeyNumber(KeyCode code) {
+    if (code <= KeyCode::PageDown) return kHomeNumber + (code - KeyCode::Home);
+    if (code <= KeyCode::F20) return kUserKeyNumbers[code - KeyCode::F6];
+    return kF1Number + (code - KeyCode::F1);
+}
+
 KeyOutput FixedSequence(KeyCode code, KeyModes modes) {
     if (code <= KeyCode::Left) {
         return {(modes.AppCursor ? Ss3(modes) : Csi(modes)) + kCursorFinals[code - KeyCode::Up]};
     }
     if (code <= KeyCode::KeypadEnter) return KeypadKey(code, modes);
     if (code <= KeyCode::Pf4) return {Ss3(modes) + kPfFinals[code - KeyCode::Pf1]};
-    return {Csi(modes) + std::to_string(kKeyNumbers[code - KeyCode::Home]) + '~'};
+    return {Csi(modes) + std::to_string(KeyNumber(code)) + '~'};
 }
 
 KeyOutput MappedString(const KeyMap* keys, int index) {

@@ -70,9 +70,7 @@ HBITMAP BitmapIn(HDC dc) {
 }
 
 void FillWithColor(HDC dc, Color color) {
-    const RECT whole = RectAt({}, SizeOf(BitmapIn(dc)));
-    const UniqueBrush brush(CreateSolidBrush(color));
-    FillRect(dc, &whole, brush.get());
+    FillSolid(dc, RectAt({}, SizeOf(BitmapIn(dc))), color);
 }
 
 void CopyPixels(HDC dc, const RECT& area, HDC source, POINT from) {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <new>
 
+#include "core/engine/paths.h"
+
 namespace velm {
 namespace {
 

@@ -14,8 +14,6 @@
 
 namespace velm {
 
-inline constexpr std::size_t kMaxPathLength = MAX_PATH - 1;
-
 // The full paths of the files that match, in the order of the search and without folders. Nothing
 // when the pattern has no full path.
 std::optional<std::vector<std::string>> FindFiles(const std::string& pattern);

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/display/background/files.h"
+#include "core/engine/paths.h"
 #include "core/engine/seam/system.h"
 
 namespace velm {
