@@ -78,6 +78,11 @@ void DrawHollowCaret(bool draw) {
     FrameRect(dc.get(), &cell, brush.get());
 }
 
+// The view restarts the blinking at each tick, before the caret would go off.
+UINT SteadyCaretPeriod() {
+    return GetCaretBlinkTime() * 2 / 3;
+}
+
 }  // namespace
 
 bool IsCaretShown() {
@@ -116,8 +121,7 @@ void RecreateCaret() {
     }
     ShowTerminalCaret();
     if (Display.CursorEnabled && Settings.SteadyCursor) {
-        // The view restarts the blinking at each tick, before the caret would go off.
-        SetTimer(Display.TerminalHwnd, IDT_CARET_BLINK, GetCaretBlinkTime() * 2 / 3, nullptr);
+        SetTimer(Display.TerminalHwnd, IDT_CARET_BLINK, SteadyCaretPeriod(), nullptr);
     }
     InvalidateCursorCell(true);
 }

@@ -143,7 +143,8 @@ void CreateSpecialFonts(LOGFONTA font) {
     font.lfWidth = Display.CellWidth + 1;
     font.lfCharSet = SYMBOL_CHARSET;
     SetFace(font, kSpecialGlyphFace);
-    TerminalFonts.Special = FontFamily(font, 1);
+    constexpr int kUnderlineRoom = 1;
+    TerminalFonts.Special = FontFamily(font, kUnderlineRoom);
 }
 
 void CreateSmallFont(LOGFONTA font) {

@@ -47,8 +47,9 @@ void RunNextLine() {
 }
 
 void RunDataLinkEscape() {
-    if (Settings.TransferStartBits.Has(TransferStart::OnDle))
+    if (Settings.TransferStartBits.Has(TransferStart::OnDle)) {
         Parser.ParseMode = ParseMode::AfterDle;
+    }
 }
 
 void RunCancel() {

@@ -201,8 +201,10 @@ void ResetDecModes() {
 void SetCursorStyle() {
     // From 1 on, each shape has a blinking style and then a steady one.
     constexpr std::array kShapes = {CursorShape::Block, CursorShape::Underline, CursorShape::Bar};
-    const std::size_t style = ParamOr(1, 1) - 1;
-    if (style / 2 < kShapes.size()) ChangeCursorLook(kShapes[style / 2], style % 2 != 0);
+    constexpr int kStylesPerShape = 2;
+    const int style = ParamOr(1, 1) - 1;
+    const std::size_t shape = style / kStylesPerShape;
+    if (shape < kShapes.size()) ChangeCursorLook(kShapes[shape], style % kStylesPerShape != 0);
 }
 
 void SetConformanceLevel() {

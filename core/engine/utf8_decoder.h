@@ -22,8 +22,9 @@ inline Utf8State Decoder;
 void DecodeUtf8Sequence(Byte byte);
 
 inline void DecodeUtf8Byte(Byte byte) {
-    if (!HasHighBit(byte) && Decoder.Utf8Count == 0 && !Decoder.ComposeHeld)
+    if (!HasHighBit(byte) && Decoder.Utf8Count == 0 && !Decoder.ComposeHeld) {
         return ReplayRawByte(byte);
+    }
     DecodeUtf8Sequence(byte);
 }
 

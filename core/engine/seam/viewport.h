@@ -5,7 +5,7 @@ namespace velm {
 
 // Moves the pixels of a pending region scroll, then clamps and applies the new origin.
 void ApplyPendingScroll();
-// The whole page has scrolled into the scroll-back, and WindowOriginY has followed it.
+// The region's top lines have gone into the scroll-back, and WindowOriginY has followed them.
 void AddScrolledLines(int count);
 // Lines `top` to `bottom` have scrolled up by `count`, or down when it is negative.
 void AccumulateRegionScroll(int top, int bottom, int count);
