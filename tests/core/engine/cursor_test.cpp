@@ -5,10 +5,6 @@ namespace {
 
 using CursorTest = TerminalTest;
 
-void Allow(TerminalFlag flag, TerminalSettings& settings) {
-    settings.TerminalFlags.Set(flag);
-}
-
 TEST_F(CursorTest, MovesAndStopsAtEdgesAndMargins) {
     const std::string region = "\e[5;20r";
     ExpectScreens({
@@ -32,11 +28,7 @@ TEST_F(CursorTest, MovesAndStopsAtEdgesAndMargins) {
         {"origin mode clamps", region + "\e[?6h\e[99d", {}, {0, 19}},
         {"an empty region is ignored", "\e[3;3H\e[5;5r", {}, {2, 2}},
         {"BS stops at the left edge", "\e[4H\b", {}, {0, 3}},
-        {"reverse wrap",
-         "\b\e[4H\b",
-         {},
-         {79, 2},
-         [](auto& settings) { Allow(TerminalFlag::ReverseWrap, settings); }},
+        {"reverse wrap", "\b\e[4H\b", {}, {79, 2}, WithFlag(TerminalFlag::ReverseWrap)},
         {"back and forward index", "\e[6G\e6\e6\e9", {}, {4, 0}},
     });
 }

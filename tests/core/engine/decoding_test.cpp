@@ -14,11 +14,7 @@ protected:
 
     void ExpectCells(const std::vector<Case>& cases, const Configure& configure = nullptr) {
         for (const Case& test : cases) {
-            Start([&](TerminalSettings& settings) {
-                for (const Configure& change : {configure, test.Settings}) {
-                    if (change) change(settings);
-                }
-            });
+            Start(configure, test.Settings);
             Feed(test.Input);
             std::string cells;
             for (int column = 0; column < Display.CursorColumn; ++column) {
@@ -37,10 +33,6 @@ Configure Receiving(Language language, KanjiCode code) {
         settings.KanjiCodeReceive = code;
         settings.Locale = "japanese";
     };
-}
-
-Configure WithFlag(TerminalFlag flag, bool on = true) {
-    return [=](TerminalSettings& settings) { settings.TerminalFlags.Set(flag, on); };
 }
 
 TEST_F(DecodingTest, Utf8BecomesTheAnsiCodePage) {

@@ -141,10 +141,7 @@ TEST_F(EditingTest, DrawsCharactersInRunsThatEndAtMovesAndRenditions) {
 }
 
 TEST_F(EditingTest, KeepsContinuationMarksWhereTheSettingsAskForThem) {
-    Start([](auto& settings) {
-        PageSize(4, 5)(settings);
-        settings.LineContinuation = true;
-    });
+    Start(PageSize(4, 5), [](auto& settings) { settings.LineContinuation = true; });
     const auto marks = [] {
         std::string rows;
         for (int row = 0; row < Display.ScreenRows; ++row) {

@@ -73,7 +73,7 @@ TEST_F(ParserTest, TakesEightBitControlsByLevelAndLanguage) {
          "5G",
          {"5G"},
          {2, 0},
-         [](auto& settings) { settings.TerminalFlags.Clear(TerminalFlag::AcceptC1); }},
+         WithFlag(TerminalFlag::AcceptC1, false)},
         {"as characters",
          "\x9B"
          "5G",
@@ -92,11 +92,7 @@ TEST_F(ParserTest, DiscardsWhatIsSentToThePrinter) {
          {"b"},
          {1, 0},
          AtLevelTwo},
-        {"not allowed",
-         "\e[5ia",
-         {"a"},
-         {1, 0},
-         [](auto& settings) { settings.TerminalFlags.Clear(TerminalFlag::MediaCopy); }},
+        {"not allowed", "\e[5ia", {"a"}, {1, 0}, WithFlag(TerminalFlag::MediaCopy, false)},
     });
 }
 

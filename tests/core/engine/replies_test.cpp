@@ -22,10 +22,6 @@ Configure Colors(Flags<ColorFlag> flags) {
     return [=](TerminalSettings& settings) { settings.ColorFlags = flags; };
 }
 
-Configure WithFlag(TerminalFlag flag, bool on) {
-    return [=](TerminalSettings& settings) { settings.TerminalFlags.Set(flag, on); };
-}
-
 std::string Request(const std::string& setting) {
     return "\eP$q" + setting + "\e\\";
 }

@@ -46,10 +46,8 @@ TEST_F(ResizeTest, KeepsTheCursorOnItsText) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
-        Start([&](auto& settings) {
-            PageSize(4, 5)(settings);
-            settings.ScrollbackEnabled = test.KeepsScrollback;
-        });
+        Start(PageSize(4, 5),
+              [&](auto& settings) { settings.ScrollbackEnabled = test.KeepsScrollback; });
         Feed(test.Input);
         ResizeTerminalToWindow(test.Size.columns, test.Size.rows);
         EXPECT_EQ(BrokenInvariant(), "");
@@ -104,9 +102,7 @@ TEST_F(ResizeTest, WithoutMemoryNothingChanges) {
 
 TEST_F(ResizeTest, ColumnModeClearsThePageOneWayOrTheOther) {
     for (const bool onResize : {false, true}) {
-        Start([=](auto& settings) {
-            settings.TerminalFlags.Set(TerminalFlag::ClearOnResize, onResize);
-        });
+        Start(WithFlag(TerminalFlag::ClearOnResize, onResize));
         Feed("old\e[5;9r\e[3;3H\e[?3h\e[999C\e[99Bx");
         EXPECT_EQ(Scrollback().size(), 24U);
         EXPECT_EQ(Scrollback().front(), "old");
@@ -146,7 +142,7 @@ TEST_F(ResizeTest, TheStatusLineIsAnAreaOfItsOwn) {
              status,
              {"1", "2st"},
              {3, 1},
-             [](auto& settings) { settings.TerminalFlags.Clear(TerminalFlag::StatusLine); }},
+             WithFlag(TerminalFlag::StatusLine, false)},
         },
         PageSize(6, 2));
 }

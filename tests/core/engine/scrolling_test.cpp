@@ -106,7 +106,7 @@ TEST_F(ScrollingTest, TheAlternateScreenLeavesBothPagesReadable) {
          "a\e[?1049hb\e[?1049l",
          {"ab"},
          {2, 0},
-         [](auto& settings) { settings.TerminalFlags.Clear(TerminalFlag::AlternateScreen); }},
+         WithFlag(TerminalFlag::AlternateScreen, false)},
     });
 }
 

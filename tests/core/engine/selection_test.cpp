@@ -79,10 +79,7 @@ protected:
 
     void ExpectCopies(const std::vector<Gesture>& cases, const Configure& configure = nullptr) {
         for (const Gesture& test : cases) {
-            Start([&](TerminalSettings& settings) {
-                PageSize(12, 4)(settings);
-                if (configure) configure(settings);
-            });
+            Start(PageSize(12, 4), configure);
             Feed(test.Output);
             MarkContinued(test.Continued);
             Drag(test.Kind, test.Path);
@@ -199,10 +196,7 @@ TEST_F(SelectionTest, TabsAndNulsInCells) {
 }
 
 TEST_F(SelectionTest, ABoxKeepsItsColumnsWhileItsLinesLeaveTheBuffer) {
-    Start([](TerminalSettings& settings) {
-        PageSize(12, 3)(settings);
-        settings.ScrollbackEnabled = false;
-    });
+    Start(PageSize(12, 3), [](TerminalSettings& settings) { settings.ScrollbackEnabled = false; });
     Feed("abcd\r\nefgh\r\nijkl");
     Select(WithAlt, {{2, 0}, {4, 1}});
     Feed("\n");

@@ -27,9 +27,14 @@ Configure PageSize(int columns, int rows) {
     };
 }
 
-void TerminalTest::Start(const Configure& configure) {
+Configure WithFlag(TerminalFlag flag, bool on) {
+    return [=](TerminalSettings& settings) { settings.TerminalFlags.Set(flag, on); };
+}
+
+void TerminalTest::Start(const Configure& configure, const Configure& more) {
     TerminalSettings settings;
     if (configure) configure(settings);
+    if (more) more(settings);
     device_ = &StartWindowlessTerminal(settings);
 }
 
@@ -58,10 +63,7 @@ void TerminalTest::ExpectScreens(const std::vector<ScreenCase>& cases, const Con
     for (const ScreenCase& test : cases) {
         for (const std::size_t step : {test.Input.size(), std::size_t{1}}) {
             SCOPED_TRACE(testing::Message() << test.Name << ", " << step << " bytes a tick");
-            Start([&](TerminalSettings& settings) {
-                if (configure) configure(settings);
-                if (test.Settings) test.Settings(settings);
-            });
+            Start(configure, test.Settings);
             for (std::size_t at = 0; at < test.Input.size(); at += step) {
                 Feed(test.Input.substr(at, step));
             }

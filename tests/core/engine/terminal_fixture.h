@@ -26,6 +26,7 @@ void PrintTo(const CellPosition& position, std::ostream* out);
 std::string At(int column, const std::string& text);
 std::string Repeat(const std::string& text, int count);
 Configure PageSize(int columns, int rows);
+Configure WithFlag(TerminalFlag flag, bool on = true);
 
 // One row of a table of bytes in and what a person would see out.
 struct ScreenCase {
@@ -40,8 +41,8 @@ class TerminalTest : public testing::Test {
 protected:
     TerminalTest() { Start(); }
 
-    // Starts afresh.
-    void Start(const Configure& configure = nullptr);
+    // Starts afresh, with `more` applied after `configure`.
+    void Start(const Configure& configure = nullptr, const Configure& more = nullptr);
 
     // Lets the terminal take all of the bytes, and checks the engine's invariants.
     void Feed(const std::string& bytes);
