@@ -9,46 +9,46 @@ namespace {
 
 constexpr DWORD kNoThread = 0;
 
-SRWLOCK terminal = SRWLOCK_INIT;
-std::atomic<DWORD> owner = kNoThread;
-int depth = 0;
+SRWLOCK Terminal = SRWLOCK_INIT;
+std::atomic<DWORD> OwningThread = kNoThread;
+int Depth = 0;
 
 // Held by the thread that is next in line. Under endless output the window's thread would otherwise
 // take the terminal back before a waiting thread has woken up.
-SRWLOCK turnstile = SRWLOCK_INIT;
+SRWLOCK Turnstile = SRWLOCK_INIT;
 
-SRWLOCK commandLine = SRWLOCK_INIT;
+SRWLOCK CommandLine = SRWLOCK_INIT;
 
 bool HoldsTerminal() {
-    return owner == GetCurrentThreadId();
+    return OwningThread == GetCurrentThreadId();
 }
 
 }  // namespace
 
 TerminalLock::TerminalLock() {
     if (!HoldsTerminal()) {
-        AcquireSRWLockExclusive(&turnstile);
-        AcquireSRWLockExclusive(&terminal);
-        ReleaseSRWLockExclusive(&turnstile);
-        owner = GetCurrentThreadId();
+        AcquireSRWLockExclusive(&Turnstile);
+        AcquireSRWLockExclusive(&Terminal);
+        ReleaseSRWLockExclusive(&Turnstile);
+        OwningThread = GetCurrentThreadId();
     }
-    ++depth;
+    ++Depth;
 }
 
 TerminalLock::~TerminalLock() {
-    if (--depth > 0) return;
-    owner = kNoThread;
-    ReleaseSRWLockExclusive(&terminal);
+    if (--Depth > 0) return;
+    OwningThread = kNoThread;
+    ReleaseSRWLockExclusive(&Terminal);
 }
 
 // A host may send a line in answer to a message that the terminal sends under its lock. That line
 // cannot wait for another one, which needs the terminal to finish.
 CommandLineLock::CommandLineLock() : taken_(!HoldsTerminal()) {
-    if (taken_) AcquireSRWLockExclusive(&commandLine);
+    if (taken_) AcquireSRWLockExclusive(&CommandLine);
 }
 
 CommandLineLock::~CommandLineLock() {
-    if (taken_) ReleaseSRWLockExclusive(&commandLine);
+    if (taken_) ReleaseSRWLockExclusive(&CommandLine);
 }
 
 }  // namespace velm

@@ -26,7 +26,7 @@ constexpr char kNoConnectionText[] = "无法建立连接";
 constexpr char kLoginRefusedText[] = "SSH登录失败";
 constexpr char kLinkLostText[] = "连接中断";
 
-std::uint32_t connectionsMade = 0;
+std::uint32_t ConnectionsMade = 0;
 
 template <typename Protocol, typename Parameters>
 std::unique_ptr<CCommProtocol> OpenAs(std::string_view text, std::string& error) {
@@ -115,7 +115,7 @@ bool CVelm_TerminalView::ConnectWith(std::string_view connection, std::string& e
     const bool remote = connection.front() == kSshLetter;
     if (remote) SizeTerminalToWindow(GetSafeHwnd());
     CurrentProtocol = std::move(protocol);
-    connection_ = ++connectionsMade;
+    connection_ = ++ConnectionsMade;
     if (remote) ReportTerminalSize();
     return true;
 }

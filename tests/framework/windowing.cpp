@@ -18,7 +18,7 @@ constexpr const char* kSeenMark = "Seen";
 UniqueWindow MakeHostWindow() {
     UniqueWindow host(CreateWindowA("Static", "Host", WS_POPUP | WS_VISIBLE, 20, 20, 800, 600,
                                     nullptr, nullptr, nullptr, nullptr));
-    SetActiveWindow(host.get());
+    SetForegroundWindow(host.get());
     return host;
 }
 

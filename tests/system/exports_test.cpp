@@ -35,6 +35,15 @@ public:
         return names;
     }
 
+    // Has the library call `replacement` wherever it would call the imported function.
+    void Redirect(const void* function, const void* replacement) const {
+        auto* slot = const_cast<const void**>(Directory<const void*>(IMAGE_DIRECTORY_ENTRY_IAT));
+        while (*slot != function) ++slot;
+        DWORD protection = 0;
+        VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
+        *slot = replacement;
+    }
+
 private:
     template <typename T>
     const T* At(DWORD offset) const {
@@ -48,6 +57,10 @@ private:
 
     const char* base_;
 };
+
+HGLOBAL WINAPI RefuseMemory(UINT /*flags*/, SIZE_T /*size*/) {
+    return nullptr;
+}
 
 using Exports = LibraryTest;
 
@@ -99,6 +112,22 @@ TEST_F(Exports, AnnounceTheFrameToTheLatestSink) {
     host.Library().Events->CreateTerminalWindow(host.Parent());
     EXPECT_EQ(ChildrenOf(host.Parent()).size(), 1U);
     EXPECT_EQ(host.Events.size(), 1U);
+}
+
+TEST_F(Exports, CreateNoWindowWithoutMemoryForItsText) {
+    const Image image(host.Library().Module());
+    const auto* allocate = FindExport<void*>(GetModuleHandleA("kernel32.dll"), "GlobalAlloc");
+    const auto* refuse = reinterpret_cast<const void*>(RefuseMemory);
+    image.Redirect(allocate, refuse);
+    host.Library().Events->CreateTerminalWindow(host.Parent());
+    EXPECT_TRUE(ChildrenOf(host.Parent()).empty());
+    EXPECT_EQ(Command("t"), VELM_NOT_DONE);
+
+    image.Redirect(refuse, allocate);
+    host.CreateTerminal();
+    host.LogIn();
+    Show("works");
+    EXPECT_EQ(host.ReadOutput(), "works");
 }
 
 TEST_F(Exports, AnnounceNoWindowWhenItCannotBeCreated) {

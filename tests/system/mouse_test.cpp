@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/engine/window_messages.h"
+#include "tests/support/held_keys.h"
 #include "tests/system/system_fixture.h"
 #include "win32/gdi.h"
 
@@ -57,9 +58,10 @@ TEST_F(Mouse, SelectsByCharactersWordsAndLines) {
     EXPECT_EQ(Copied(), "ne two three\r\nfo");
     EXPECT_EQ(GetCapture(), nullptr);
 
-    keybd_event(VK_SHIFT, 0, 0, 0);
-    At(7, 1, {WM_LBUTTONDOWN, WM_LBUTTONUP});
-    keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+    {
+        const Holding key({VK_SHIFT});
+        At(7, 1, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+    }
     EXPECT_EQ(Copied(), "ne two three\r\nfour fi");
 
     At(5, 0, {WM_LBUTTONDBLCLK, WM_LBUTTONUP});

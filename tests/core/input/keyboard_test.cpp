@@ -6,36 +6,12 @@
 #include "core/input/key_map.h"
 #include "core/input/paste.h"
 #include "tests/core/window_fixture.h"
+#include "tests/support/held_keys.h"
 
 namespace velm {
 namespace {
 
 using namespace std::string_literals;
-
-// Really holds keys down.
-class Holding {
-public:
-    explicit Holding(std::vector<BYTE> keys) : keys_(std::move(keys)) { Move(true); }
-    ~Holding() { Move(false); }
-    Holding(const Holding&) = delete;
-    Holding& operator=(const Holding&) = delete;
-
-private:
-    void Move(bool down) const {
-        for (const BYTE key : keys_) {
-            const DWORD side = key == VK_RMENU ? KEYEVENTF_EXTENDEDKEY : 0;
-            keybd_event(key, 0, side | (down ? 0 : KEYEVENTF_KEYUP), 0);
-            const DWORD start = GetTickCount();
-            while ((GetAsyncKeyState(key) < 0) != down && GetTickCount() - start < 30'000) Sleep(1);
-        }
-        // Dispatched, a lone Alt would open the window's menu.
-        MSG message{};
-        while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-        }
-    }
-
-    std::vector<BYTE> keys_;
-};
 
 struct KeyCase {
     std::vector<BYTE> Held;
