@@ -17,6 +17,9 @@ constexpr const char* kSpecialGlyphFace = "Mirel Special";
 // The system's own substitute for a missing face may well be proportional or twice as wide.
 constexpr std::array kSubstituteFaces = {"Consolas", "DejaVu Sans Mono", "Courier New"};
 
+// Wine's own choice has only outlines, and drops strokes at this size. This one has bitmaps.
+constexpr const char* kSharpChineseFace = "WenQuanYi Zen Hei Sharp";
+
 // One face at one size, in its styles.
 class FontFamily {
 public:
@@ -131,6 +134,9 @@ void CreateWideFonts(HDC dc, LOGFONTA font) {
     font.lfHeight = -side;
     font.lfWidth = 0;
     font.lfCharSet = characterSet.ciCharset;
+    if (font.lfCharSet == GB2312_CHARSET && IsInstalled(dc, kSharpChineseFace)) {
+        SetFace(font, kSharpChineseFace);
+    }
     TerminalFonts.CodePage = characterSet.ciACP;
     TerminalFonts.Wide = FontFamily(font);
 
