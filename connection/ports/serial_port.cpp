@@ -1,6 +1,7 @@
 #include "connection/ports/serial_port.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -17,17 +18,27 @@ std::string DeviceName(std::uint32_t portNumber) {
     return (portNumber < kFirstLongPortNumber ? "COM" : R"(\\.\COM)") + std::to_string(portNumber);
 }
 
+// Some drivers keep a read waiting for a byte, whatever its time-outs say. Closing must not have to
+// wait for that byte.
+bool Finish(HANDLE device, OVERLAPPED& overlapped, HANDLE stopEvent, DWORD& count) {
+    const std::array events = {overlapped.hEvent, stopEvent};
+    if (WaitForMultipleObjects(events.size(), events.data(), FALSE, INFINITE) != WAIT_OBJECT_0) {
+        CancelIoEx(device, &overlapped);
+    }
+    return GetOverlappedResult(device, &overlapped, &count, TRUE);
+}
+
 // Runs a ReadFile or WriteFile to its end: the count of bytes, or kPortError.
 template <typename Operation, typename Buffer>
-int Transfer(Operation operation, HANDLE device, Buffer buffer, int length) {
-    const UniqueHandle done = MakeAutoResetEvent();
+int Transfer(Operation operation, HANDLE device, HANDLE stopEvent, Buffer buffer, int length) {
+    const UniqueHandle done = MakeManualResetEvent();
     if (!done) return kPortError;
     OVERLAPPED overlapped{};
     overlapped.hEvent = done.get();
     DWORD count = 0;
-    const bool succeeded = operation(device, buffer, length, &count, &overlapped) ||
-                           (GetLastError() == ERROR_IO_PENDING &&
-                            GetOverlappedResult(device, &overlapped, &count, TRUE));
+    const bool succeeded =
+        operation(device, buffer, length, &count, &overlapped) ||
+        (GetLastError() == ERROR_IO_PENDING && Finish(device, overlapped, stopEvent, count));
     return succeeded ? static_cast<int>(count) : kPortError;
 }
 
@@ -61,11 +72,12 @@ int CSerPt::Fill(int maximum) {
     }
     Block block;
     const int wanted = std::min(maximum, kRxChunkSize);
-    return Deliver(block, Transfer(ReadFile, Device(), block.data(), wanted));
+    return Deliver(block,
+                   Transfer(ReadFile, Device(), State.StopEvent.get(), block.data(), wanted));
 }
 
 int CSerPt::RawWrite(const void* bytes, int length) {
-    return Transfer(WriteFile, Device(), bytes, length);
+    return Transfer(WriteFile, Device(), State.StopEvent.get(), bytes, length);
 }
 
 WaitHandles CSerPt::GetWaitHandles() {
