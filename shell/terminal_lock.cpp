@@ -3,6 +3,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <utility>
+#include <vector>
+
+#include "framework/module_state.h"
 
 namespace velm {
 namespace {
@@ -12,6 +16,7 @@ constexpr DWORD kNoThread = 0;
 SRWLOCK Terminal = SRWLOCK_INIT;
 std::atomic<DWORD> OwningThread = kNoThread;
 int Depth = 0;
+std::vector<std::function<void()>> PutOffActions;
 
 // Held by the thread that is next in line. Under endless output the window's thread would otherwise
 // take the terminal back before a waiting thread has woken up.
@@ -19,14 +24,10 @@ SRWLOCK Turnstile = SRWLOCK_INIT;
 
 SRWLOCK CommandLine = SRWLOCK_INIT;
 
-bool HoldsTerminal() {
-    return OwningThread == GetCurrentThreadId();
-}
-
 }  // namespace
 
 TerminalLock::TerminalLock() {
-    if (!HoldsTerminal()) {
+    if (!IsHeld()) {
         AcquireSRWLockExclusive(&Turnstile);
         AcquireSRWLockExclusive(&Terminal);
         ReleaseSRWLockExclusive(&Turnstile);
@@ -37,13 +38,24 @@ TerminalLock::TerminalLock() {
 
 TerminalLock::~TerminalLock() {
     if (--Depth > 0) return;
+    const auto actions = std::exchange(PutOffActions, {});
     OwningThread = kNoThread;
     ReleaseSRWLockExclusive(&Terminal);
+    for (const auto& action : actions) EnterModule(action);
+}
+
+bool TerminalLock::IsHeld() {
+    return OwningThread == GetCurrentThreadId();
+}
+
+void TerminalLock::WhenReleased(std::function<void()> action) {
+    const TerminalLock lock;
+    PutOffActions.push_back(std::move(action));
 }
 
 // A host may send a line in answer to a message that the terminal sends under its lock. That line
 // cannot wait for another one, which needs the terminal to finish.
-CommandLineLock::CommandLineLock() : taken_(!HoldsTerminal()) {
+CommandLineLock::CommandLineLock() : taken_(!TerminalLock::IsHeld()) {
     if (taken_) AcquireSRWLockExclusive(&CommandLine);
 }
 

@@ -5,6 +5,7 @@
 #include "core/display/window_size.h"
 #include "core/display/window_state.h"
 #include "core/engine/receive_loop.h"
+#include "core/engine/seam/drawing.h"
 #include "core/engine/terminal_settings.h"
 #include "core/engine/window_messages.h"
 #include "core/input/paste.h"
@@ -16,6 +17,13 @@
 #include "shell/terminal_lock.h"
 
 namespace velm {
+namespace {
+
+void ShutDownUnusedTerminal() {
+    if (!TheTerminalView) ShutDownTerminal();
+}
+
+}  // namespace
 
 const MessageMap& CVelm_TerminalView::GetMessageMap() const {
     using View = CVelm_TerminalView;
@@ -65,6 +73,7 @@ const MessageMap& CVelm_TerminalView::GetMessageMap() const {
 // lock.
 int CVelm_TerminalView::OnCreate(const CREATESTRUCTA& creation) {
     if (CView::OnCreate(creation) == kCreationRefused) return kCreationRefused;
+    if (Display.TerminalHwnd) ShutDownTerminal();  // The last window had to put that off.
     TerminalWindow.SizePending = true;
     if (!InitTerminalDefaults(GetSafeHwnd())) {
         ShutDownTerminal();
@@ -89,7 +98,8 @@ void CVelm_TerminalView::OnDestroy() {
     }
     dragUnit_ = SelectionUnit::None;
     EndPaste();
-    ShutDownTerminal();
+    ReleaseDrawDC();  // That of a batch which is still under way.
+    TerminalLock::WhenReleased(ShutDownUnusedTerminal);
 }
 
 void CVelm_TerminalView::OnSize(UINT type, int width, int height) {
@@ -113,6 +123,7 @@ bool CVelm_TerminalView::OnEraseBkgnd() {
 }
 
 void CVelm_TerminalView::OnTimer(UINT_PTR id) {
+    if (TerminalLock::IsHeld()) return;  // The timer will come again.
     const TerminalLock lock;
     const bool periodic =
         id == IDT_POLL || id == IDT_AUTOSCROLL || (id == IDT_CARET_BLINK && Settings.SteadyCursor);

@@ -24,7 +24,7 @@ bool SendFirstCharacter(std::string_view& text) {
         SendTypedText(text.substr(0, 1));
         text.remove_prefix(1);
     } while (Connection.Send.State.LeadPending && !text.empty());
-    return !CurrentProtocol->TakeWriteFailure();
+    return CurrentProtocol && !CurrentProtocol->TakeWriteFailure();
 }
 
 }  // namespace

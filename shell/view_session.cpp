@@ -100,6 +100,8 @@ bool CVelm_TerminalView::StartSessionOrShowError(std::string_view connection) {
         return false;
     }
     StartSession();
+    const TerminalLock lock;
+    ReportTerminalSize();
     return true;
 }
 
@@ -112,11 +114,9 @@ bool CVelm_TerminalView::ConnectWith(std::string_view connection, std::string& e
     if (!protocol || !HasWindow() || connected_) return connected_;
 
     const TerminalLock lock;
-    const bool remote = connection.front() == kSshLetter;
-    if (remote) SizeTerminalToWindow(GetSafeHwnd());
+    if (connection.front() == kSshLetter) SizeTerminalToWindow(GetSafeHwnd());
     CurrentProtocol = std::move(protocol);
     connection_ = ++ConnectionsMade;
-    if (remote) ReportTerminalSize();
     return true;
 }
 
@@ -146,14 +146,12 @@ void CVelm_TerminalView::StopSession() {
     RefreshToolBar();
 }
 
-// Closing may wait for a thread or the network, so it runs without the lock.
+// Closing may wait for a thread or the network, so it runs without the lock. By then no call of
+// the protocol is under way either.
 void CVelm_TerminalView::CloseProtocol() {
-    std::unique_ptr<CCommProtocol> protocol;
-    {
-        const TerminalLock lock;
-        protocol = std::move(CurrentProtocol);
-    }
-    if (protocol) protocol->Close();
+    const TerminalLock lock;
+    const std::shared_ptr<CCommProtocol> protocol = std::move(CurrentProtocol);
+    if (protocol) TerminalLock::WhenReleased([protocol] { protocol->Close(); });
 }
 
 void CVelm_TerminalView::RefreshToolBar() {

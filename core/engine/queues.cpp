@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "connection/protocol_functions.h"
 #include "core/engine/connection_state.h"
@@ -70,9 +71,10 @@ bool AddWholeToReceiveQueue(std::string_view bytes) {
 void FlushSendQueue() {
     ByteQueue& queue = Connection.SendQueue;
     if (queue.Count == 0) return;
-    ProtocolWrite(&queue.Bytes[queue.Offset], queue.Count);
-    queue.Count = 0;
-    queue.Offset = 0;
+    // Emptied first: a write may pump messages, and a key among them flushes the queue too.
+    const auto first = queue.Bytes.begin() + std::exchange(queue.Offset, 0);
+    const std::string bytes(first, first + std::exchange(queue.Count, 0));
+    ProtocolWrite(bytes.data(), LengthOf(bytes));
 }
 
 void SendThroughQueue(std::string_view bytes) {
