@@ -1,10 +1,13 @@
 // Sessions over real serial ports, and with a real shell. A program of its own, which loads each
 // library only once (see TestHost).
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "tests/support/companion_library.h"
 #include "tests/support/serial_far_end.h"
+#include "tests/system/soak.h"
 #include "tests/system/system_fixture.h"
 
 namespace velm {
@@ -101,6 +104,54 @@ TEST_F(RealDevices, AShellAnswersOverBothKindsOfConnection) {
     EXPECT_EQ(SendLine("exit"), VELM_DONE);
     ASSERT_TRUE(host.PumpUntil([&] { return !host.User.Boxes().empty(); }));
     EXPECT_EQ(host.User.TakeBoxes(), Boxes{kLinkLostBox});
+}
+
+class SerialSoak : public RealDevices {
+protected:
+    void ExpectASessionWorks() {
+        SerialFarEnd device;
+        Connect(device.Settings());
+        device.Send("alive\e[6n");
+        EXPECT_TRUE(host.AwaitOutput("alive"));
+        EXPECT_EQ(device.Receive(6), "\e[1;6R");
+        host.Run(TerminalCommand::Disconnect);
+    }
+};
+
+TEST_F(SerialSoak, TheDeviceVanishesInMidSequence) {
+    SerialFarEnd device;
+    Connect(device.Settings());
+    device.Send("cut off\e]2;tit");
+    ASSERT_TRUE(host.AwaitOutput("cut off"));
+    device.Vanish();
+    SendMessageA(host.View(), WM_CHAR, 'a', 1);
+    host.Pump();
+    host.Run(TerminalCommand::Disconnect);
+    ExpectASessionWorks();
+}
+
+TEST_F(SerialSoak, TheWindowGoesInMidOutput) {
+    {
+        SerialFarEnd device;
+        Connect(device.Settings());
+        std::atomic<bool> gone = false;
+        const auto flood = std::async(std::launch::async, [&] {
+            while (!gone && device.Send("endless\r\n")) Sleep(1);
+        });
+        EXPECT_TRUE(host.AwaitOutput("endless"));
+        host.DestroyTerminal();
+        gone = true;
+    }
+    host.CreateTerminal();
+    ExpectASessionWorks();
+}
+
+TEST_F(SerialSoak, WindowsAndSessionsLeaveNothingBehind) {
+    ExpectNoGrowth([&] {
+        ExpectASessionWorks();
+        host.DestroyTerminal();
+        host.CreateTerminal();
+    });
 }
 
 }  // namespace

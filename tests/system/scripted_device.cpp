@@ -67,12 +67,16 @@ std::vector<SshLoginBlock> ScriptedDevice::Logins() const {
     return logins_;
 }
 
+void ScriptedDevice::Interrupt(DeviceCall call, std::function<void()> action) {
+    interruptedCall_ = call;
+    interruption_ = std::move(action);
+}
+
 int ScriptedDevice::Connect(SshLoginBlock* login) {
     if (OnLogin) OnLogin();
     const std::lock_guard lock(mutex_);
     logins_.push_back(*login);
-    saying_.clear();
-    position_ = 0;
+    StartSaying({});
     waiting_.clear();
     repeated_.clear();
     linkLost_ = false;
@@ -83,6 +87,7 @@ int ScriptedDevice::Connect(SshLoginBlock* login) {
 void ScriptedDevice::Disconnect() {
     CheckCall();
     inSession_ = false;
+    RunInterruption(DeviceCall::Disconnect);
 }
 
 void ScriptedDevice::Send(const void* bytes, int length) {
@@ -95,11 +100,13 @@ void ScriptedDevice::Send(const void* bytes, int length) {
     }
     if (OnHeard) OnHeard(text);
     sending_ = false;
+    RunInterruption(DeviceCall::Send);
 }
 
 int ScriptedDevice::Receive(void* buffer, int /*maximum*/) {
     CheckCall();
     if (position_ == saying_.size()) {
+        if (!saying_.empty()) RunInterruption(DeviceCall::Receive);
         if (const int result = TakeNextOutput(); result <= 0) return result;
     }
     *static_cast<char*>(buffer) = saying_[position_++];
@@ -108,22 +115,34 @@ int ScriptedDevice::Receive(void* buffer, int /*maximum*/) {
 
 void ScriptedDevice::SetWindowSize(int columns, int rows) {
     CheckCall();
+    RunInterruption(DeviceCall::SetWindowSize);
     const std::lock_guard lock(mutex_);
     sizes_.push_back({columns, rows});
 }
 
 void ScriptedDevice::CheckCall() {
-    if (!inSession_ || sending_) ++misuses_;
+    if (!inSession_ || sending_ || interrupted_) ++misuses_;
+}
+
+void ScriptedDevice::RunInterruption(DeviceCall call) {
+    if (!interruption_ || call != interruptedCall_) return;
+    interrupted_ = true;
+    std::exchange(interruption_, nullptr)();
+    interrupted_ = false;
 }
 
 // Gives what Receive has to give.
 int ScriptedDevice::TakeNextOutput() {
     const std::lock_guard lock(mutex_);
-    saying_ = waiting_.empty() ? repeated_ : std::exchange(waiting_, {});
-    position_ = 0;
+    StartSaying(waiting_.empty() ? repeated_ : std::exchange(waiting_, {}));
     drained_ = saying_.empty();
     if (!drained_) return 1;
     return linkLost_ ? kReadLinkLost : 0;
+}
+
+void ScriptedDevice::StartSaying(std::string bytes) {
+    saidBefore_ += std::exchange(position_, 0);
+    saying_ = std::move(bytes);
 }
 
 }  // namespace velm

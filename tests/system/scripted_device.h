@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -13,6 +14,8 @@
 #include "win32/owners.h"
 
 namespace velm {
+
+enum class DeviceCall { Disconnect, Send, Receive, SetWindowSize };
 
 // While one exists, it is the process's companion library. Any thread may script it.
 class ScriptedDevice final : private RemoteDevSession {
@@ -28,6 +31,8 @@ public:
     void LoseLink();
     // The terminal has taken all output, and asked for more.
     bool IsDrained() const;
+    // Over all sessions. Only for the receiving thread.
+    std::uint64_t BytesSaid() const { return saidBefore_ + position_; }
 
     // All that the terminal has sent since the last TakeHeard.
     std::string Heard() const;
@@ -35,13 +40,17 @@ public:
     std::vector<TermSize> Sizes() const;
     std::vector<SshLoginBlock> Logins() const;
     bool InSession() const { return inSession_; }
-    // Calls that came outside a session, or in the middle of another thread's Send.
+    // Calls that came outside a session, or in the middle of a Send or an interruption.
     int Misuses() const { return misuses_; }
 
     // Set these while the library makes no calls.
     int LoginResult = kSshLoggedIn;
     std::function<void()> OnLogin;
     std::function<void(std::string_view)> OnHeard;
+    // Runs `action` once, inside the next such call, as a library that pumps messages might. For
+    // Receive, that is when it has said what it was saying.
+    void Interrupt(DeviceCall call, std::function<void()> action);
+    bool AwaitsInterruption() const { return interruption_ != nullptr; }
 
 private:
     int Connect(SshLoginBlock* login) override;
@@ -51,16 +60,22 @@ private:
     void SetWindowSize(int columns, int rows) override;
 
     void CheckCall();
+    void RunInterruption(DeviceCall call);
     int TakeNextOutput();
+    void StartSaying(std::string bytes);
 
     UniqueLibrary library_;
     std::atomic<bool> inSession_ = false;
     std::atomic<bool> sending_ = false;
     std::atomic<int> misuses_ = 0;
+    DeviceCall interruptedCall_{};
+    std::function<void()> interruption_;
+    bool interrupted_ = false;
 
     // Only the receiving thread uses these, so that a byte costs no lock.
     std::string saying_;
     std::size_t position_ = 0;
+    std::uint64_t saidBefore_ = 0;
 
     mutable std::mutex mutex_;  // Guards the rest.
     std::string waiting_;

@@ -16,6 +16,7 @@ constexpr SIZE kParentSize{1100, 800};
 constexpr int kViewId = 0xE900;
 constexpr int kToolbarId = 0xE800;
 constexpr DWORD kIdleMs = 5;
+constexpr UINT kRunActionMessage = WM_APP;
 
 TestHost* theHost = nullptr;
 
@@ -36,9 +37,17 @@ std::filesystem::path MakePrivateFolder() {
     return folder;
 }
 
+LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kRunActionMessage) return DefWindowProcA(window, message, wParam, lParam);
+    using Action = std::function<void()>;
+    const std::unique_ptr<Action> action(reinterpret_cast<Action*>(lParam));
+    (*action)();
+    return 0;
+}
+
 HWND CreateParentWindow() {
     WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.lpfnWndProc = ParentProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_APPWORKSPACE);
     windowClass.lpszClassName = "VelmTestHost";
@@ -120,6 +129,11 @@ bool TestHost::PumpUntil(const std::function<bool()>& condition) {
         DispatchNext();
     }
     return true;
+}
+
+void TestHost::Post(std::function<void()> action) const {
+    PostMessageA(Parent(), kRunActionMessage, 0,
+                 reinterpret_cast<LPARAM>(new std::function(std::move(action))));
 }
 
 void TestHost::Run(TerminalCommand command) const {

@@ -66,6 +66,8 @@ public:
     void Pump();
     // False when the condition did not come true, however long one waited.
     [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
+    // Has the next message loop, whoever's it is, run `action`.
+    void Post(std::function<void()> action) const;
 
     // The session
     void Run(TerminalCommand command) const;
