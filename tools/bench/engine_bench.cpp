@@ -10,8 +10,6 @@
 namespace velm {
 namespace {
 
-constexpr std::size_t kWorkloadSize = 16'000'000;
-constexpr double kMegabyte = 1e6;
 constexpr int kRounds = 7;
 
 void ReadOnly(MemoryProtocol& /*device*/) {

@@ -7,6 +7,10 @@
 
 namespace velm {
 
+inline constexpr double kMegabyte = 1e6;
+// Too large for the processor's caches.
+inline constexpr std::size_t kWorkloadSize = 16'000'000;
+
 struct Workload {
     const char* Name;
     std::string Bytes;  // Can be sent over and over.
