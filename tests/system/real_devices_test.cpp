@@ -36,6 +36,15 @@ protected:
     }
     int SendLine(const char* line) const { return host.Table().LibSendLine(line); }
 
+    void ExpectASerialSessionWorks() {
+        SerialFarEnd device;
+        Connect(device.Settings());
+        device.Send("alive\e[6n");
+        EXPECT_TRUE(host.AwaitOutput("alive"));
+        EXPECT_EQ(device.Receive(6), "\e[1;6R");
+        host.Run(TerminalCommand::Disconnect);
+    }
+
     static inline std::unique_ptr<Loaded> loaded;
     TestHost& host = loaded->Host;
 };
@@ -106,19 +115,7 @@ TEST_F(RealDevices, AShellAnswersOverBothKindsOfConnection) {
     EXPECT_EQ(host.User.TakeBoxes(), Boxes{kLinkLostBox});
 }
 
-class SerialSoak : public RealDevices {
-protected:
-    void ExpectASessionWorks() {
-        SerialFarEnd device;
-        Connect(device.Settings());
-        device.Send("alive\e[6n");
-        EXPECT_TRUE(host.AwaitOutput("alive"));
-        EXPECT_EQ(device.Receive(6), "\e[1;6R");
-        host.Run(TerminalCommand::Disconnect);
-    }
-};
-
-TEST_F(SerialSoak, TheDeviceVanishesInMidSequence) {
+TEST_F(RealDevices, SoakTheDeviceVanishesInMidSequence) {
     SerialFarEnd device;
     Connect(device.Settings());
     device.Send("cut off\e]2;tit");
@@ -127,10 +124,10 @@ TEST_F(SerialSoak, TheDeviceVanishesInMidSequence) {
     SendMessageA(host.View(), WM_CHAR, 'a', 1);
     host.Pump();
     host.Run(TerminalCommand::Disconnect);
-    ExpectASessionWorks();
+    ExpectASerialSessionWorks();
 }
 
-TEST_F(SerialSoak, TheWindowGoesInMidOutput) {
+TEST_F(RealDevices, SoakTheWindowGoesInMidOutput) {
     {
         SerialFarEnd device;
         Connect(device.Settings());
@@ -143,12 +140,12 @@ TEST_F(SerialSoak, TheWindowGoesInMidOutput) {
         gone = true;
     }
     host.CreateTerminal();
-    ExpectASessionWorks();
+    ExpectASerialSessionWorks();
 }
 
-TEST_F(SerialSoak, WindowsAndSessionsLeaveNothingBehind) {
+TEST_F(RealDevices, SoakWindowsAndSessionsLeaveNothingBehind) {
     ExpectNoGrowth([&] {
-        ExpectASessionWorks();
+        ExpectASerialSessionWorks();
         host.DestroyTerminal();
         host.CreateTerminal();
     });
