@@ -33,7 +33,7 @@ void ScriptedDevice::Say(std::string_view bytes) {
 
 void ScriptedDevice::Repeat(std::string_view bytes) {
     const std::lock_guard lock(mutex_);
-    repeated_ = bytes;
+    repeated_ = std::make_shared<std::string>(bytes);
     drained_ = false;
 }
 
@@ -78,7 +78,7 @@ int ScriptedDevice::Connect(SshLoginBlock* login) {
     logins_.push_back(*login);
     StartSaying({});
     waiting_.clear();
-    repeated_.clear();
+    repeated_.reset();
     linkLost_ = false;
     inSession_ = LoginResult == kSshLoggedIn;
     return LoginResult;
@@ -134,15 +134,17 @@ void ScriptedDevice::RunInterruption(DeviceCall call) {
 // Gives what Receive has to give.
 int ScriptedDevice::TakeNextOutput() {
     const std::lock_guard lock(mutex_);
-    StartSaying(waiting_.empty() ? repeated_ : std::exchange(waiting_, {}));
+    StartSaying(waiting_.empty() ? repeated_
+                                 : std::make_shared<std::string>(std::exchange(waiting_, {})));
     drained_ = saying_.empty();
     if (!drained_) return 1;
     return linkLost_ ? kReadLinkLost : 0;
 }
 
-void ScriptedDevice::StartSaying(std::string bytes) {
+void ScriptedDevice::StartSaying(SharedBytes bytes) {
     saidBefore_ += std::exchange(position_, 0);
-    saying_ = std::move(bytes);
+    beingSaid_ = std::move(bytes);
+    saying_ = beingSaid_ ? *beingSaid_ : std::string_view();
 }
 
 }  // namespace velm

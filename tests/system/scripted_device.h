@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
     bool AwaitsInterruption() const { return interruption_ != nullptr; }
 
 private:
+    // Not copied for each repetition, which a benchmark would charge to the terminal.
+    using SharedBytes = std::shared_ptr<const std::string>;
+
     int Connect(SshLoginBlock* login) override;
     void Disconnect() override;
     void Send(const void* bytes, int length) override;
@@ -62,7 +66,7 @@ private:
     void CheckCall();
     void RunInterruption(DeviceCall call);
     int TakeNextOutput();
-    void StartSaying(std::string bytes);
+    void StartSaying(SharedBytes bytes);
 
     UniqueLibrary library_;
     std::atomic<bool> inSession_ = false;
@@ -73,13 +77,14 @@ private:
     bool interrupted_ = false;
 
     // Only the receiving thread uses these, so that a byte costs no lock.
-    std::string saying_;
+    SharedBytes beingSaid_;
+    std::string_view saying_;
     std::size_t position_ = 0;
     std::uint64_t saidBefore_ = 0;
 
     mutable std::mutex mutex_;  // Guards the rest.
     std::string waiting_;
-    std::string repeated_;
+    SharedBytes repeated_;
     bool linkLost_ = false;
     bool drained_ = true;
     std::string heard_;
