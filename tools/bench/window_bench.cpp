@@ -123,7 +123,6 @@ private:
         host_.Run(TerminalCommand::Disconnect);
         host_.Resize(size);
         host_.Run(TerminalCommand::LastConnection);
-        device_.TakeHeard();
         host_.Pump();
     }
 
@@ -164,6 +163,8 @@ private:
             }
             std::puts("");
         };
+        // The time that it takes to grow a record of all replies is not the terminal's.
+        device_.OnHeard = [&](std::string_view) { device_.TakeHeard(); };
         for (const Flood& flood : kFloods) printHolds(flood.Name, flood.Bytes, false);
         printHolds("under a selection", workloads_[kCursorAddressing].Bytes, true);
     }
