@@ -1,4 +1,5 @@
 // The library's face to the host: its exports, its two tables and its loading.
+#include <pthread.h>
 #include <windows.h>
 
 #include <cstddef>
@@ -116,6 +117,13 @@ void EditConnectionString(char* buffer) {
     buffer[edited.copy(buffer, VELM_CONNECTION_STRING_SIZE - 1)] = '\0';
 }
 
+// The compiler's run time, of which this module has its own copy, keeps two handles for a thread
+// that it has met. It closes them when the thread ends, but not when the module goes first.
+void CloseRuntimeThreadHandles() {
+    CloseHandle(pthread_getevent());
+    CloseHandle(pthread_gethandle(pthread_self()));
+}
+
 }  // namespace
 
 // Velm_Terminal.def gives these their ordinals.
@@ -142,6 +150,7 @@ BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, void* processEnds) {
     // A session that is still open is left to the system: its reader thread has been ended, maybe
     // holding a lock, and the companion library has been shut down.
     if (reason == DLL_PROCESS_DETACH && processEnds) std::ignore = CurrentProtocol.release();
+    if (reason == DLL_PROCESS_DETACH && !processEnds) CloseRuntimeThreadHandles();
     return TRUE;
 }
 
