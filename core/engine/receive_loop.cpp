@@ -27,12 +27,14 @@ constexpr std::uint32_t kBatchMilliseconds = 30;
 constexpr int kBytesBetweenClockChecks = 32;
 
 int BytesUntilClockCheck = 0;
+bool BatchIsSpent = false;
 int BytesHandedOver = 0;
 
 // Holds the caret, the drawing context and the buffer for one batch.
 class Batch {
 public:
     Batch() {
+        BatchIsSpent = false;
         HideTerminalCaret();
         InvalidateCursorCell(false);
         AcquireDrawDC();
@@ -53,7 +55,7 @@ public:
     bool HasTimeLeft() const {
         if (--BytesUntilClockCheck > 0) return true;
         BytesUntilClockCheck = kBytesBetweenClockChecks;
-        return TickCount() - start_ < kBatchMilliseconds;
+        return !BatchIsSpent && TickCount() - start_ < kBatchMilliseconds;
     }
 
 private:
@@ -103,6 +105,11 @@ StopCode ProcessReceivedBytes() {
 
 void NoteSlowOperation() {
     BytesUntilClockCheck = 0;
+}
+
+void NoteVerySlowOperation() {
+    NoteSlowOperation();
+    BatchIsSpent = true;
 }
 
 void HandOverToGraphics(std::initializer_list<Byte> bytes) {

@@ -13,6 +13,8 @@ StopCode ProcessReceivedBytes();
 
 // An operation that takes milliseconds calls this, so that the batch looks at its clock at once.
 void NoteSlowOperation();
+// One that takes as long as a whole batch calls this instead, and is the last of its batch.
+void NoteVerySlowOperation();
 
 // Ends the batch, leaving `bytes` at the head of the receive queue for a graphics emulator.
 void HandOverToGraphics(std::initializer_list<Byte> bytes = {});

@@ -50,7 +50,7 @@ bool InitScreenBuffer() {
 }
 
 bool AllocateScreenBuffer(int columns, int rows) {
-    NoteSlowOperation();
+    NoteVerySlowOperation();
     columns = std::clamp(columns, 1, kMaxColumns);
     const int lines = GrantedLines(columns, rows);
     CellBlock block(columns * lines);
