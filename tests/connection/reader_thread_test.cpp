@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "tests/support/byte_streams.h"
@@ -58,7 +59,7 @@ TEST(ReaderThread, PausesBetweenFailedPollsAndKeepsTrying) {
     }
 }
 
-TEST(ReaderThread, IsTerminatedWhenItHangsEvenWithTheQueueLocked) {
+bool StopsAReaderThatHangsWithTheQueueLocked() {
     SerDeviceState state;
     const UniqueHandle hanging = MakeManualResetEvent();
     UniqueHandle thread;
@@ -69,10 +70,15 @@ TEST(ReaderThread, IsTerminatedWhenItHangsEvenWithTheQueueLocked) {
         Sleep(INFINITE);
         return 0;
     };
-    ASSERT_TRUE(StartReader(state));
-    ASSERT_TRUE(IsSignalled(hanging.get(), kPatience.count()));
+    if (!StartReader(state) || !IsSignalled(hanging.get(), kPatience.count())) return false;
     StopReader(state);
-    EXPECT_TRUE(IsSignalled(thread.get(), kPatience.count()));
+    return IsSignalled(thread.get(), kPatience.count());
+}
+
+// In a process of its own: once a thread has been terminated, Wine may hang in loading a library.
+TEST(ReaderThreadDeathTest, IsTerminatedWhenItHangs) {
+    EXPECT_EXIT(std::exit(StopsAReaderThatHangsWithTheQueueLocked() ? EXIT_SUCCESS : EXIT_FAILURE),
+                testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace
