@@ -19,11 +19,6 @@ struct WaitEntry {
     HANDLE Handle;
 };
 
-DWORD ToMilliseconds(const timeval* timeout) {
-    if (!timeout) return INFINITE;
-    return timeout->tv_sec * kMsPerSecond + timeout->tv_usec / kMicrosecondsPerMs;
-}
-
 std::vector<WaitEntry> ArmWaits(CSerOpsBase& port, int count, fd_set* readSet,
                                 fd_set* exceptionSet) {
     std::vector<WaitEntry> entries;
@@ -60,6 +55,11 @@ int WaitForEntries(const std::vector<WaitEntry>& entries, HANDLE stopEvent, DWOR
 }
 
 }  // namespace
+
+DWORD ToMilliseconds(const timeval* timeout) {
+    if (!timeout) return INFINITE;
+    return timeout->tv_sec * kMsPerSecond + timeout->tv_usec / kMicrosecondsPerMs;
+}
 
 int CFilePort::Select(int count, fd_set* readSet, fd_set* /*writeSet*/, fd_set* exceptionSet,
                       timeval* timeout) {

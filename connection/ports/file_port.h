@@ -5,6 +5,9 @@
 
 namespace velm {
 
+// INFINITE when there is no time-out.
+DWORD ToMilliseconds(const timeval* timeout);
+
 class CFilePort : public CSerOpsBase {
 public:
     // Waits on the handles of GetWaitHandles; a request to stop the reader ends the wait as a

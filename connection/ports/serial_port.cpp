@@ -11,8 +11,17 @@ namespace {
 constexpr DWORD kNoSharing = 0;
 constexpr DWORD kDriverQueueSize = 4096;
 constexpr DWORD kCancelLimitMs = 2000;
+constexpr DWORD kPollIntervalMs = 1;
 // Only the ports below it have a reserved DOS name.
 constexpr std::uint32_t kFirstLongPortNumber = 10;
+
+bool RunsUnderWine() {
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+bool IsPolling() {
+    return ChosenSerialWaitMethod == SerialWaitMethod::Polling;
+}
 
 std::string DeviceName(std::uint32_t portNumber) {
     return (portNumber < kFirstLongPortNumber ? "COM" : R"(\\.\COM)") + std::to_string(portNumber);
@@ -43,6 +52,9 @@ int Transfer(Operation operation, HANDLE device, HANDLE stopEvent, Buffer buffer
 }
 
 }  // namespace
+
+SerialWaitMethod ChosenSerialWaitMethod =
+    RunsUnderWine() ? SerialWaitMethod::Polling : SerialWaitMethod::CommEvent;
 
 bool CSerPt::Open(const void* parameters) {
     const auto& settings = *static_cast<const SerialSettings*>(parameters);
@@ -81,12 +93,19 @@ int CSerPt::RawWrite(const void* bytes, int length) {
 }
 
 WaitHandles CSerPt::GetWaitHandles() {
-    if (!wait_->Pending) {
-        wait_->Pending = StartCommWait();
-        // There are bytes, or there is an error; the read will tell which.
-        if (!wait_->Pending) SetEvent(wait_->ReadableEvent.get());
-    }
+    // No wait starts when there are bytes or there is an error; the read will tell which.
+    if (!wait_->Pending && !StartWait()) SetEvent(wait_->ReadableEvent.get());
     return {wait_->ReadableEvent.get(), wait_->ExceptionEvent.get()};
+}
+
+int CSerPt::Select(int count, fd_set* readSet, fd_set* writeSet, fd_set* exceptionSet,
+                   timeval* timeout) {
+    timeval noTime{};
+    if (IsPolling() && readSet && FD_ISSET(State.Descriptor, readSet)) {
+        PollWhileIdle(ToMilliseconds(timeout));
+        timeout = &noTime;
+    }
+    return CFilePort::Select(count, readSet, writeSet, exceptionSet, timeout);
 }
 
 bool CSerPt::PrepareDriver() {
@@ -115,17 +134,30 @@ bool CSerPt::MakeWaitState() {
     return wait_->ReadableEvent && wait_->ExceptionEvent;
 }
 
-// Whether a wait is now pending.
-bool CSerPt::StartCommWait() {
+// Whether the driver works and holds no received byte.
+bool CSerPt::DriverIsIdle() {
+    DWORD errors = 0;
+    COMSTAT status{};
+    return ClearCommError(Device(), &errors, &status) && status.cbInQue == 0;
+}
+
+bool CSerPt::StartWait() {
+    ResetEvent(wait_->ReadableEvent.get());
+    if (IsPolling()) return DriverIsIdle();
     // Clearing the mask makes the driver forget characters that have been read already.
     SetCommMask(Device(), 0);
     SetCommMask(Device(), EV_RXCHAR);
-    DWORD errors = 0;
-    COMSTAT status{};
-    if (!ClearCommError(Device(), &errors, &status) || status.cbInQue > 0) return false;
-    ResetEvent(wait_->ReadableEvent.get());
-    return !WaitCommEvent(Device(), &wait_->EventMask, &wait_->Overlapped) &&
-           GetLastError() == ERROR_IO_PENDING;
+    wait_->Pending = DriverIsIdle() &&
+                     !WaitCommEvent(Device(), &wait_->EventMask, &wait_->Overlapped) &&
+                     GetLastError() == ERROR_IO_PENDING;
+    return wait_->Pending;
+}
+
+void CSerPt::PollWhileIdle(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (DriverIsIdle() && GetTickCount() - start < timeoutMs) {
+        if (IsSignalled(State.StopEvent.get(), kPollIntervalMs)) return;
+    }
 }
 
 // Whether the wait has ended. It was started by the reader thread, out of CancelIo's reach, and

@@ -20,7 +20,12 @@ int ReadResult(CSerialProtocol& line) {
     return line.Read(&byte);
 }
 
-TEST(SerialLine, CarriesBurstsOfAnyBytesBothWaysOnShortAndLongPortNames) {
+class SerialLine : public testing::TestWithParam<SerialWaitMethod> {
+protected:
+    void SetUp() override { ChosenSerialWaitMethod = GetParam(); }
+};
+
+TEST_P(SerialLine, CarriesBurstsOfAnyBytesBothWaysOnShortAndLongPortNames) {
     const std::string burst = RandomBytes(100 * kRxChunkSize);
     for (const std::uint32_t portNumber : {kLowRigPort, kHighRigPort}) {
         SCOPED_TRACE(portNumber);
@@ -40,7 +45,7 @@ TEST(SerialLine, CarriesBurstsOfAnyBytesBothWaysOnShortAndLongPortNames) {
     }
 }
 
-TEST(SerialLine, FailsEveryCallWhileNotOpen) {
+TEST_P(SerialLine, FailsEveryCallWhileNotOpen) {
     CSerialProtocol line;
     for (const std::uint32_t missingPort : {0u, kLowRigPort, UINT32_MAX}) {
         EXPECT_EQ(Open(line, {.PortNumber = missingPort}), -1) << missingPort;
@@ -57,7 +62,7 @@ TEST(SerialLine, FailsEveryCallWhileNotOpen) {
     EXPECT_EQ(WriteText(line, "a"), -1);
 }
 
-TEST(SerialLine, TakesAVanishedDeviceForSilentButFailsToWriteToIt) {
+TEST_P(SerialLine, TakesAVanishedDeviceForSilentButFailsToWriteToIt) {
     SerialFarEnd farEnd;
     CSerialProtocol line;
     ASSERT_EQ(Open(line, farEnd.Settings()), 0);
@@ -70,7 +75,7 @@ TEST(SerialLine, TakesAVanishedDeviceForSilentButFailsToWriteToIt) {
     EXPECT_FALSE(line.TakeWriteFailure());
 }
 
-TEST(SerialLine, LeavesNoHandleBehindHoweverItEnds) {
+TEST_P(SerialLine, LeavesNoHandleBehindHoweverItEnds) {
     const auto useAndEnd = [] {
         SerialFarEnd farEnd;
         CSerialProtocol line;
@@ -90,7 +95,7 @@ TEST(SerialLine, LeavesNoHandleBehindHoweverItEnds) {
     EXPECT_EQ(CountOpenHandles(), handles);
 }
 
-TEST(SerialLine, ReachesTheDemoDevicesShell) {
+TEST_P(SerialLine, ReachesTheDemoDevicesShell) {
     CSerialProtocol line;
     ASSERT_EQ(Open(line, {.PortNumber = kDemoDeviceComPort}), 0);
     WriteText(line, "sh -c 'echo $TERM; exec sleep 999'\r");
@@ -99,7 +104,7 @@ TEST(SerialLine, ReachesTheDemoDevicesShell) {
     EXPECT_TRUE(ReadUntil(line, "demo$ "));
 }
 
-class SerialPort : public testing::Test {
+class SerialPort : public SerialLine {
 protected:
     void TearDown() override { port_.Close(); }
 
@@ -109,7 +114,7 @@ protected:
     CSerPt port_{state_};
 };
 
-TEST_F(SerialPort, AppliesTheLineSettingsButNotFlowControl) {
+TEST_P(SerialPort, AppliesTheLineSettingsButNotFlowControl) {
     settings_.BaudRate = 57600;
     settings_.StopBits = StopBitsCode::Two;
     settings_.FlowControl = FlowControlCode::Hardware;
@@ -122,7 +127,7 @@ TEST_F(SerialPort, AppliesTheLineSettingsButNotFlowControl) {
     EXPECT_FALSE(control.fOutxCtsFlow);
 }
 
-TEST_F(SerialPort, SelectKeepsOnlyWhatIsReadyAndFindsBytesThatCameBeforeIt) {
+TEST_P(SerialPort, SelectKeepsOnlyWhatIsReadyAndFindsBytesThatCameBeforeIt) {
     ASSERT_TRUE(port_.Open(&settings_));
     const int count = state_.Descriptor + 1;
     timeval noTime{};
@@ -141,7 +146,9 @@ TEST_F(SerialPort, SelectKeepsOnlyWhatIsReadyAndFindsBytesThatCameBeforeIt) {
     }
 }
 
-TEST_F(SerialPort, CloseEndsAPendingWaitBeforeItFreesTheRecord) {
+using SerialCommWait = SerialPort;
+
+TEST_P(SerialCommWait, CloseEndsAPendingWaitBeforeItFreesTheRecord) {
     for (const bool vanishes : {false, true}) {
         SCOPED_TRACE(vanishes);
         ASSERT_TRUE(port_.Open(&settings_));
@@ -155,6 +162,11 @@ TEST_F(SerialPort, CloseEndsAPendingWaitBeforeItFreesTheRecord) {
         EXPECT_TRUE(IsSignalled(waitEnded.get()));
     }
 }
+
+const auto kBothMethods = testing::Values(SerialWaitMethod::CommEvent, SerialWaitMethod::Polling);
+INSTANTIATE_TEST_SUITE_P(Waits, SerialLine, kBothMethods);
+INSTANTIATE_TEST_SUITE_P(Waits, SerialPort, kBothMethods);
+INSTANTIATE_TEST_SUITE_P(Waits, SerialCommWait, testing::Values(SerialWaitMethod::CommEvent));
 
 }  // namespace
 }  // namespace velm

@@ -4,8 +4,9 @@
 
 #include <bit>
 
-#include "tests/support/byte_streams.h"
+#include "connection/serial_protocol.h"
 #include "tests/support/companion_library.h"
+#include "tests/support/serial_far_end.h"
 
 namespace velm {
 namespace {
@@ -52,6 +53,20 @@ TEST(SshLibrary, IsReleasedOnceAndNeverCalledAfterwards) {
     }
     EXPECT_FALSE(LibraryIsLoaded());
     EXPECT_EQ(Open(first, "h\a0\au\ap"), -1);
+}
+
+TEST(SshLibrary, LoadsAfterASerialSession) {
+    SerialFarEnd farEnd;
+    const SerialSettings settings = farEnd.Settings();
+    for (int session = 0; session < 5; ++session) {
+        CSerialProtocol line;
+        ASSERT_EQ(line.Open(&settings), 0);
+        std::uint8_t byte = 0;
+        for (int read = 0; read < 20; ++read) line.Read(&byte);
+    }
+    const CompanionFolder folder(kHandLaidFolder);
+    const CSSHProtocol ssh;
+    EXPECT_TRUE(LibraryIsLoaded());
 }
 
 // The port of a login is the result that this library gives for it.

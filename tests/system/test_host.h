@@ -29,10 +29,6 @@ enum class TerminalCommand {
 };
 
 // One at a time. What cannot be done throws, so that it needs no test framework.
-//
-// Once a process has waited on a serial port, Wine 8 may crash or hang when that process loads a
-// library with thread-local data, as all built here are: its list of threads keeps those that did
-// the waiting. A program that opens a port must therefore load everything first, and only once.
 class TestHost {
 public:
     static constexpr SIZE kTerminalSize{720, 460};
