@@ -18,7 +18,6 @@
 namespace velm {
 namespace {
 
-constexpr char kCompanionLibraryName[] = "Velm_RemoteDev.dll";
 constexpr char kWindowClass[] = "VelmDemoHost";
 constexpr SIZE kWindowSize{900, 600};
 
@@ -103,9 +102,6 @@ void PrintAnswerTo(const char* line, const TerminalLibInterface& table) {
 }
 
 void Run(int count, char** arguments) {
-    // The companion library is the host's own, so it is there from the start. Wine 8 could crash if
-    // it were loaded only after a serial port has been used.
-    const UniqueLibrary companion(LoadLibraryA(kCompanionLibraryName));
     HostEventSink sink{OnEvent};
     const TerminalLibrary library(kTerminalLibraryName, &sink);
     // Declared after the library, which must outlive the terminal's window.
