@@ -1,6 +1,5 @@
 #include "connection/ssh_protocol.h"
 
-#include <bit>
 #include <span>
 #include <string_view>
 
@@ -28,8 +27,8 @@ bool FillLoginBlock(const RemoteHostSettings& settings, SshLoginBlock& login) {
 
 CSSHProtocol::CSSHProtocol() : library_(LoadLibraryA(kRemoteDevLibrary)) {
     if (!library_) return;
-    if (const FARPROC entryPoint = GetProcAddress(library_, kRemoteDevEntryPoint)) {
-        std::bit_cast<RemoteDevEntryPoint>(entryPoint)(&api_);
+    if (const auto fill = FindExport<RemoteDevEntryPoint>(library_.get(), kRemoteDevEntryPoint)) {
+        fill(&api_);
     } else {
         ReleaseLibrary();
     }
@@ -85,8 +84,7 @@ void CSSHProtocol::EndSession() {
 }
 
 void CSSHProtocol::ReleaseLibrary() {
-    if (library_) FreeLibrary(library_);
-    library_ = nullptr;
+    library_.reset();
     api_ = {};
 }
 

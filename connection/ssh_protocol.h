@@ -6,6 +6,7 @@
 #include "connection/comm_protocol.h"
 #include "connection/remote_dev_api.h"
 #include "connection/remote_host_settings.h"
+#include "win32/owners.h"
 
 namespace velm {
 
@@ -30,7 +31,7 @@ private:
     void ReleaseLibrary();
 
     bool connected_ = false;
-    HMODULE library_ = nullptr;
+    UniqueLibrary library_;
     RemoteDevApi api_;
     RemoteDevSession* session_ = nullptr;
     // Kept as long as the session, which may hold on to its address, and then wiped.

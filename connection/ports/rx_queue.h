@@ -9,7 +9,7 @@
 #include <list>
 #include <span>
 
-#include "connection/ports/unique_handle.h"
+#include "connection/ports/events_and_threads.h"
 
 namespace velm {
 

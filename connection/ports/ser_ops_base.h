@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "connection/ports/events_and_threads.h"
 #include "connection/ports/rx_queue.h"
-#include "connection/ports/unique_handle.h"
 
 namespace velm {
 

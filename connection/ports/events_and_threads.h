@@ -1,4 +1,4 @@
-// Ownership of Win32 kernel handles, and the kinds of them that the ports make.
+// The events and threads that the ports make, and waiting for them.
 #pragma once
 
 #include <process.h>
