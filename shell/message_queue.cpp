@@ -2,19 +2,12 @@
 
 #include <optional>
 
+#include "win32/messages.h"
+
 namespace velm {
 namespace {
 
 constexpr UINT kAnyKind = 0;
-
-// WM_QUIT passes every filter.
-std::optional<MSG> TakeMessage(HWND window, UINT kind) {
-    MSG message{};
-    if (!PeekMessageA(&message, window, kind, kind, PM_REMOVE)) return std::nullopt;
-    if (message.message != WM_QUIT) return message;
-    PostQuitMessage(static_cast<int>(message.wParam));
-    return std::nullopt;
-}
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "core/engine/text_escapes.h"
 #include "core/engine/user_keys.h"
 #include "core/engine/window_messages.h"
-#include "core/input/pending_messages.h"
+#include "win32/messages.h"
 
 namespace velm {
 namespace {
@@ -81,7 +81,7 @@ KeyOutput KeyCodeToSequence(HWND window, const KeyMap* keys, KeyCode code, KeyMo
     } else {
         return {};
     }
-    DiscardPendingMessage(window, WM_CHAR);
+    TakeMessage(window, WM_CHAR);
     return output;
 }
 

@@ -13,7 +13,7 @@
 #include "core/input/key_sequences.h"
 #include "core/input/key_translation.h"
 #include "core/input/modifiers.h"
-#include "core/input/pending_messages.h"
+#include "win32/messages.h"
 
 namespace velm {
 namespace {
@@ -42,7 +42,7 @@ void CycleDebugDisplay() {
 }
 
 KeyResult Swallow(HWND window) {
-    DiscardPendingMessage(window, WM_CHAR);
+    TakeMessage(window, WM_CHAR);
     return KeyResult::PassOn;
 }
 
@@ -88,7 +88,7 @@ void PostCommand(HWND window, const std::string& decimalId) {
 
 KeyResult Deliver(HWND window, const KeyOutput& output, WORD repeatCount) {
     if (output.Bytes.empty()) return KeyResult::NotTranslated;
-    DiscardPendingMessage(window, WM_CHAR);
+    TakeMessage(window, WM_CHAR);
     if (!IsForDevice(output.Type)) {
         const bool command = output.Type == SendType::Command;
         if (command && Parser.KeyboardEnabled) PostCommand(window, output.Bytes);
@@ -135,7 +135,7 @@ KeyResult HandleKeyDown(HWND window, WORD virtualKey, WORD repeatCount, WORD key
     KeyOutput output = TranslateVirtualKey(virtualKey, window, ModifiersOf(keyData));
     if (output.Bytes.size() == 1 && MetaIsDown()) {
         ApplyMeta(output);
-        DiscardPendingMessage(window, WM_SYSCHAR);
+        TakeMessage(window, WM_SYSCHAR);
     }
     return Deliver(window, output, repeatCount);
 }
@@ -145,7 +145,7 @@ void ForgetKeyDown(WORD virtualKey) {
 }
 
 KeyResult HandleBoundKey(HWND window, WORD virtualKey, WORD repeatCount, KeyCode code) {
-    if (MetaIsDown()) DiscardPendingMessage(window, WM_SYSCHAR);
+    if (MetaIsDown()) TakeMessage(window, WM_SYSCHAR);
     const KeyOutput output =
         InGroup(code, KeyCode::FirstUserKey, KeyCode::LastUserKey)
             ? KeyOutput{std::string(UserKeyText(code - KeyCode::FirstUserKey))}
