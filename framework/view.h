@@ -18,7 +18,6 @@ struct CCreateContext {
 
 class CView : public CWnd {
 public:
-    CDocument* GetDocument() const { return document_.get(); }
     // Null once the window has gone.
     CFrameWnd* GetParentFrame() const;
 

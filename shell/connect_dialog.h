@@ -27,7 +27,6 @@ public:
     // Takes a string with its protocol letter; one with any other letter changes nothing.
     void LoadConnectionString(std::string_view text);
 
-    ProtocolKind GetProtocol() const { return protocol_; }
     char GetProtocolLetter() const;
     // The parameters of the chosen protocol, without its letter.
     std::string MakeConnectionString() const;

@@ -10,8 +10,6 @@ namespace velm {
 using UniqueBitmap = Owner<HBITMAP, DeleteObject>;
 using UniqueBrush = Owner<HBRUSH, DeleteObject>;
 using UniqueFont = Owner<HFONT, DeleteObject>;
-using UniquePen = Owner<HPEN, DeleteObject>;
-using UniqueRegion = Owner<HRGN, DeleteObject>;
 using UniqueMemoryDC = Owner<HDC, DeleteDC>;
 
 // The context of a window's client area; of the screen when the window is null.
@@ -39,7 +37,6 @@ public:
 
     HDC get() const { return paint_.hdc; }
     const RECT& Area() const { return paint_.rcPaint; }
-    bool NeedsErasing() const { return paint_.fErase != FALSE; }
 
 private:
     HWND window_;
