@@ -191,6 +191,20 @@ start_demo_device() {
         --serial "$LINES_DIR/$DEMO_COM_PORT" --login "$VELM_DEMO_USER" -- "$@"
 }
 
+# One session at a time in a prefix. A second one says that it waits, and for whom, since it would
+# otherwise look hung. The lock stays held on descriptor 9 until the calling script ends.
+lock_session() {
+    local holder=$SESSION_DIR/lock-holder pid=$BASHPID
+    exec 9>"$SESSION_DIR/lock"
+    if ! flock -n 9; then
+        echo "Waiting for the Wine session in ${SESSION_DIR#"$ROOT"/} to end, held by" \
+            "$(cat "$holder" 2>/dev/null || echo 'another process')" >&2
+        flock 9
+        echo "The Wine session is free; going on." >&2
+    fi
+    echo "process $pid ($(xargs -0 <"/proc/$pid/cmdline"))" >"$holder"
+}
+
 # start_wine win32|win64 [--own-display]: with --own-display the windows appear on $DISPLAY.
 start_wine() {
     export WINEARCH=$1
@@ -203,9 +217,7 @@ start_wine() {
     mkdir -p "$SESSION_DIR"
     ulimit -c 0
 
-    # One session at a time in a prefix.
-    exec 9>"$SESSION_DIR/lock"
-    flock 9
+    lock_session
     trap stop_wine EXIT
     trap 'exit 1' INT TERM HUP
 
