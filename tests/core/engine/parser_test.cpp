@@ -36,6 +36,7 @@ TEST_F(ParserTest, RecoversFromBrokenAndUnknownSequences) {
         {"unknown finals", "\e[5b\e[<1A\e[1 !A\e%G\e###8\eQx", {"x"}, {1, 0}},
         {"strings are skipped", "\e_a\tb\e\\\eXc\e\\\e]9;d\a\ePqe\e\\\eP:f\e\\x", {"x"}, {1, 0}},
         {"a control ends them", "\e^a\nb\e]0;c\nd\ePqe\nf", {"bdf"}, {3, 0}},
+        {"and user keys", "a\eP|1\x18hello\r\nworld\eP|17/4\tx", {"ahello", "worldx"}, {6, 1}},
         {"a sequence ends an OSC", "\e]2;a\e[3Gb", {"  b"}, {3, 0}},
         {"a malformed OSC runs to its end", "\e]x;a\ab\e]4;x;c\ad", {"bd"}, {2, 0}},
         {"long strings",
@@ -105,6 +106,10 @@ TEST_F(ParserTest, CollectsUserKeys) {
     Feed("\eP1|18/4z\e\\");
     EXPECT_EQ(UserKeyText(0), "ABC");
     EXPECT_EQ(UserKeyText(1), "@");
+    Feed("\eP1|17/5A;18/5A\nz");
+    EXPECT_EQ(UserKeyText(0), "Z") << "ended before the control";
+    EXPECT_EQ(UserKeyText(1), "@") << "cut off by it";
+    EXPECT_EQ(Page(), Lines{"z"});
 }
 
 TEST_F(ParserTest, AStringAfterAResetStartsFromItsBeginning) {
