@@ -119,7 +119,11 @@ void CollectDcsString(Byte byte) {
 
 void CollectUserKeyDefinitions(Byte byte) {
     const StringByte kind = Classify(byte);
-    if (UserKeyExpectNumber) {
+    // A control means that the string was cut off or garbled: the key being collected is dropped,
+    // and what follows is shown.
+    if (kind == StringByte::Content && IsC0(byte)) {
+        Parser.ParseMode = ParseMode::Text;
+    } else if (UserKeyExpectNumber) {
         if (kind == StringByte::Content) CollectUserKeyNumber(byte);
     } else if (kind == StringByte::Terminator || byte == ';') {
         DefineUserKey(UserKeyNumber, UserKeyBytes);

@@ -135,7 +135,8 @@ void DecodeJapaneseByte(Byte byte) {
         InterruptCharacter(byte);
     }
     const bool idle = !State.DbcsLeadPending && !State.EucSs2Pending && State.EucSs3Count == 0;
-    if (Parser.SingleShiftPending) {
+    // Controls, and the sequences that they begin, run while a single shift waits for a graphic.
+    if (Parser.SingleShiftPending && IsGraphic(byte)) {
         TakeSingleShifted(byte);
     } else if (idle && IsJapaneseLeadByte(byte)) {
         BeginCharacter(byte, !IsShiftJisLeadByte(byte));

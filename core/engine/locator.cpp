@@ -81,10 +81,15 @@ std::string FormatLocatorReport(int event) {
     return JoinParameters({event, Locator.MouseButtons, position.Row, position.Column, kPage});
 }
 
-// DECLRP
+void LeaveLocatorMode() {
+    Parser.MouseTrackingMode = MouseTrackingMode::Off;
+    Locator.OneShot = false;
+}
+
+// DECLRP. The answer to a request outside locator mode leaves the tracking mode as it is.
 void SendReport(const std::string& parameters) {
     SendCsiReply(parameters + "&w");
-    if (Locator.OneShot) Parser.MouseTrackingMode = MouseTrackingMode::Off;
+    if (Locator.OneShot && LocatorEnabled()) LeaveLocatorMode();
 }
 
 bool ReportIfOutsideFilter() {
@@ -105,7 +110,7 @@ bool ReportButton(bool selected, LocatorEvent leftEvent, MouseButton button) {
 void EnableReporting() {
     const int reporting = Param(1);
     if (reporting == kReportingOff) {
-        if (LocatorEnabled()) Parser.MouseTrackingMode = MouseTrackingMode::Off;
+        if (LocatorEnabled()) LeaveLocatorMode();
     } else if (reporting <= kReportOnce && Settings.MouseReportingAllowed) {
         Parser.MouseTrackingMode = MouseTrackingMode::Locator;
         Locator.OneShot = reporting == kReportOnce;

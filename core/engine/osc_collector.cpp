@@ -49,11 +49,12 @@ bool CollectNumber(int& number, Byte byte) {
     return byte == ';';
 }
 
+// A command that ends before its text does nothing.
 void FinishOscString() {
     Parser.ParseMode = ParseMode::Text;
     if (OscSubState == OscPart::ColorText) {
         RunPaletteCommand(OscColorIndex, OscText);
-    } else if (OscNumber >= kIconAndTitle && OscNumber <= kTitle) {
+    } else if (OscSubState == OscPart::Text && OscNumber >= kIconAndTitle && OscNumber <= kTitle) {
         SetRemoteTitle(OscText);
     }
 }
@@ -65,7 +66,9 @@ void CollectAfterEsc(Byte byte) {
     CollectEscSequence(byte);
 }
 
-void CollectText(Byte byte) {
+// The terminator, ESC with the byte after it, and any other control end or abandon a command in
+// every part of it. True when the byte was one of them.
+bool EndOrAbandonOsc(Byte byte) {
     if (Parser.StringEscPending) {
         CollectAfterEsc(byte);
     } else if (IsOscTerminator(byte)) {
@@ -74,7 +77,14 @@ void CollectText(Byte byte) {
         Parser.StringEscPending = true;
     } else if (IsC0(byte)) {
         Parser.ParseMode = ParseMode::Text;
-    } else if (byte == ';' && OscSubState == OscPart::ColorText) {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CollectText(Byte byte) {
+    if (byte == ';' && OscSubState == OscPart::ColorText) {
         RunPaletteCommand(OscColorIndex, OscText);
         ExpectColorIndex();
     } else if (OscText.size() < kMaxOscLength) {
@@ -92,6 +102,7 @@ void BeginOscString() {
 }
 
 void CollectOscString(Byte byte) {
+    if (EndOrAbandonOsc(byte)) return;
     switch (OscSubState) {
         case OscPart::Number:
             if (!CollectNumber(OscNumber, byte)) return;

@@ -7,14 +7,13 @@
 
 namespace velm {
 
+// Controls, and the sequences that they begin, run while a single shift waits for its character.
 inline void ReplayRawByte(Byte byte) {
-    if (Parser.SingleShiftPending) [[unlikely]] {
-        PutTextChar(byte);
-        Parser.SingleShiftPending = false;
-    } else if (IsControl(byte)) {
+    if (IsControl(byte)) {
         ExecuteControlChar(byte);
     } else if (byte != kDel) {
         PutTextChar(byte);
+        Parser.SingleShiftPending = false;
     }
 }
 

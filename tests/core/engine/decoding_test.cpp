@@ -81,6 +81,7 @@ TEST_F(DecodingTest, InvokesDesignatedSets) {
         {"G0", "\e(0qA\e(Bq", "*qAq"},
         {"G1 holds graphics from the start", "\x0Eq\x0Fq", "*qq"},
         {"single shifts", "\e*0\eNqq\eOq", "*qqq"},
+        {"a single shift waits while controls run", "\e*0a\eN\r\x7F\e[1mq", "*q"},
         {"locking shifts", "\e+0\eoq\enq", "*qq"},
         {"unknown sets change nothing", "\e(0\e(Z\e(I\e$Bq", "*q"},
         {"the right half", "\xF1\e~\xF1", "\xF1*q", Receiving(Language::EightBitControls, {})},
@@ -107,6 +108,7 @@ TEST_F(DecodingTest, Japanese) {
              "1\x0F\xB2\e(I3",
              "\xB1\xB2\xB3"},
             {"single shifts", "\eO0!\eN1z", "\x88\x9F\xB1z"},
+            {"they wait while controls run", "\eN\r\e[1m1\eO\x7F\a0!z", "\xB1\x88\x9Fz"},
             {"kanji in G1, until mode 59",
              "\e$)B\x0E"
              "0!\e[?59h0",

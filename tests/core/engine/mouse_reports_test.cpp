@@ -137,6 +137,18 @@ TEST_F(MouseTest, LocatorReportsTheSelectedButtonEvents) {
     EXPECT_EQ(AtCell(Press, Left, 0, 0), kNotTaken) << "one shot only";
 }
 
+TEST_F(MouseTest, AOneShotLocatorThatWasLeftDoesNotEndOtherTracking) {
+    const std::pair<const char*, std::string> ways[] = {
+        {"switched off first", "\e[0'z\e[?1000h"},
+        {"replaced", "\e[?1000h"},
+    };
+    for (const auto& [way, leave] : ways) {
+        Enable("\e[2'z" + leave);
+        EXPECT_EQ(Ask("\e['|"), "\e[0&w") << way;
+        EXPECT_EQ(AtCell(Press, Left, 0, 0), "\e[M !!") << way;
+    }
+}
+
 TEST_F(MouseTest, LocatorFilterFiresOnceWhenThePointerLeaves) {
     Enable("\e[1'z");
     AtCell(Motion, Left, 4, 4);

@@ -36,8 +36,12 @@ TEST_F(ParserTest, RecoversFromBrokenAndUnknownSequences) {
         {"unknown finals", "\e[5b\e[<1A\e[1 !A\e%G\e###8\eQx", {"x"}, {1, 0}},
         {"strings are skipped", "\e_a\tb\e\\\eXc\e\\\e]9;d\a\ePqe\e\\\eP:f\e\\x", {"x"}, {1, 0}},
         {"a control ends them", "\e^a\nb\e]0;c\nd\ePqe\nf", {"bdf"}, {3, 0}},
+        {"and user keys", "a\eP|1\x18hello\r\nworld\eP|17/4\tx", {"ahello", "worldx"}, {6, 1}},
         {"a sequence ends an OSC", "\e]2;a\e[3Gb", {"  b"}, {3, 0}},
         {"a malformed OSC runs to its end", "\e]x;a\ab\e]4;x;c\ad", {"bd"}, {2, 0}},
+        {"an empty OSC", "\e]\aabc\e[1mdef", {"abcdef"}, {6, 0}},
+        {"an OSC without text", "\e]2\aa\e]0\e\\b\e]4;1\ac\e]4;2\e\\d", {"abcd"}, {4, 0}},
+        {"a control or sequence ends it there", "\e]2\na\e]4;5\tb\e]\e[5Gc", {"ab  c"}, {5, 0}},
         {"long strings",
          "\e]0;" + Repeat("a", 300) + "\a\ePq" + Repeat("b", 300) + "\e\\x",
          {"x"},
@@ -105,6 +109,10 @@ TEST_F(ParserTest, CollectsUserKeys) {
     Feed("\eP1|18/4z\e\\");
     EXPECT_EQ(UserKeyText(0), "ABC");
     EXPECT_EQ(UserKeyText(1), "@");
+    Feed("\eP1|17/5A;18/5A\nz");
+    EXPECT_EQ(UserKeyText(0), "Z") << "ended before the control";
+    EXPECT_EQ(UserKeyText(1), "@") << "cut off by it";
+    EXPECT_EQ(Page(), Lines{"z"});
 }
 
 TEST_F(ParserTest, AStringAfterAResetStartsFromItsBeginning) {

@@ -77,6 +77,8 @@ TEST_F(WindowControlTest, DeviceNamesTheWindowOnlyWhenAllowed) {
     EXPECT_EQ(Windowless.Title, std::string(49, 'x') + " term");
     Feed(Title(""));
     EXPECT_EQ(Windowless.Title, "term");
+    Feed(Title("host") + "\e]2;stale\e[m\e]0\a");
+    EXPECT_EQ(Windowless.Title, "host term") << "a command that ends before its text";
 }
 
 TEST_F(WindowControlTest, TitleFormatAddsTheConnection) {
