@@ -136,6 +136,7 @@ TEST_F(ResizeTest, TheStatusLineIsAnAreaOfItsOwn) {
             {"ED 2 inside", status + "\e[2J", {"1", "2"}, {2, 2}},
             {"ED and DECALN outside", status + kToMain + "\e[2J\e#8\e[J", {"", "", "st"}, {0, 0}},
             {"VPA leaves it", status + "\e[1d\n\nx", {"2", "  x", "st"}, {3, 1}},
+            {"DECRC restores its own cursor", status + "\e7CD\e8X", {"1", "2", "stXD"}, {3, 2}},
             {"hidden from inside", status + "\e[0$~\r\n3", {"2", "3"}, {1, 1}},
             {"a soft reset leaves it", status + "\e[!px", {"1", "2x", "st"}, {2, 1}},
             {"not allowed",
