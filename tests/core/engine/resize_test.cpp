@@ -13,6 +13,7 @@ const std::string kFive = "1\r\n2\r\n3\r\n4\r\n5";
 const std::string kShowStatus = "\e[2$~";
 const std::string kToStatus = "\e[1$}";
 const std::string kToMain = "\e[0$}";
+const std::string kStatusText = kShowStatus + kToStatus + "st" + kToMain;
 
 TEST_F(ResizeTest, KeepsTheCursorOnItsText) {
     struct Case {
@@ -43,6 +44,31 @@ TEST_F(ResizeTest, KeepsTheCursorOnItsText) {
         {"narrower, through a character", "a中b", {2, 5}, {}, {"a"}, {1, 0}},
         {"wider", "abcde", {9, 5}, {}, {"abcd", "e"}, {1, 1}},
         {"to nothing", kFive, {0, 0}, {"1", "2", "3", "4"}, {"5"}, {0, 0}},
+        {"shorter, above the status line",
+         kFive + kStatusText + "\e[2H",
+         {4, 4},
+         {},
+         {"1", "2", "3", "st"},
+         {0, 1}},
+        {"shorter, the status line stays",
+         kFive + kStatusText + "\e[4H",
+         {4, 3},
+         {"1", "2"},
+         {"3", "4", "st"},
+         {0, 1}},
+        {"the same without scroll-back",
+         kFive + kStatusText + "\e[4H",
+         {4, 3},
+         {},
+         {"3", "4", "st"},
+         {0, 1},
+         false},
+        {"taller, rows added above the status line",
+         kFive + kStatusText,
+         {4, 8},
+         {},
+         {"1", "2", "3", "4", "5", "", "", "st"},
+         {1, 4}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -98,6 +124,15 @@ TEST_F(ResizeTest, WithoutMemoryNothingChanges) {
     Feed("\e[r\e[24H" + kShowStatus);
     EXPECT_EQ(MainRows(), 23);
     EXPECT_FALSE(InitScreenBuffer());
+}
+
+TEST_F(ResizeTest, WithoutMemoryTheStatusLineKeepsItsRow) {
+    Start(PageSize(4, 5));
+    Feed(kFive + kStatusText + "\e[2H");
+    Windowless.OutOfMemory = true;
+    ResizeTerminal(4, 3);
+    EXPECT_EQ(Page(), (Lines{"1", "2", "3", "4", "5", "st"}));
+    EXPECT_EQ(Cursor(), (CellPosition{0, 1}));
 }
 
 TEST_F(ResizeTest, ColumnModeClearsThePageOneWayOrTheOther) {
