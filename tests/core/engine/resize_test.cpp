@@ -1,5 +1,6 @@
 #include "core/engine/resize.h"
 
+#include "core/engine/reset.h"
 #include "core/engine/screen_buffer.h"
 #include "tests/core/engine/terminal_fixture.h"
 #include "tools/windowless/invariants.h"
@@ -203,6 +204,22 @@ TEST_F(ResizeTest, ClearingTheBufferKeepsTheRegionAboveTheStatusLine) {
     EXPECT_EQ(Modes.ScrollTop, 0);
     EXPECT_EQ(Modes.ScrollBottom, 23);
     EXPECT_EQ(Display.ScreenRows, 25);
+}
+
+// As the view starts a session.
+TEST_F(ResizeTest, ANewSessionTakesTheStatusLineAway) {
+    Feed(kStatusText + kToStatus);
+    {
+        const ScreenBufferLock lock;
+        ResetScreenBuffer();
+    }
+    ResetEmulator();
+    BeginEngineSession();
+    ReportTerminalSize();
+    EXPECT_EQ(Display.ScreenRows, 24);
+    EXPECT_EQ(Display.WindowLines, 24);
+    EXPECT_EQ(Device().ReportedSizes(), (std::vector<TermSize>{{80, 24}}));
+    EXPECT_EQ(BrokenInvariant(), "");
 }
 
 }  // namespace
