@@ -206,6 +206,17 @@ TEST_F(ResizeTest, ClearingTheBufferKeepsTheRegionAboveTheStatusLine) {
     EXPECT_EQ(Display.ScreenRows, 25);
 }
 
+TEST_F(ResizeTest, ClearingTheBufferForgetsAPendingWrap) {
+    Feed(Repeat("a", 80));
+    {
+        const ScreenBufferLock lock;
+        ResetScreenBuffer();
+    }
+    Feed("x");
+    EXPECT_EQ(Page(), Lines{"x"});
+    EXPECT_EQ(Cursor(), (CellPosition{1, 0}));
+}
+
 // As the view starts a session.
 TEST_F(ResizeTest, ANewSessionTakesTheStatusLineAway) {
     Feed(kStatusText + kToStatus);
