@@ -1,6 +1,7 @@
 // Cells are stored as five parallel byte planes, so that a line's text is one plain string.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -64,6 +65,12 @@ inline void FillCells(const CellPlanes& to, int count, Cell cell) {
 inline void CopyCells(const CellPlanes& to, const CellPlanes& from, int count) {
     for (int plane = 0; plane < CellPlanes::kCount; ++plane) {
         std::memcpy(to.Planes[plane], from.Planes[plane], count);
+    }
+}
+
+inline void SwapCells(const CellPlanes& a, const CellPlanes& b, int count) {
+    for (int plane = 0; plane < CellPlanes::kCount; ++plane) {
+        std::swap_ranges(a.Planes[plane], a.Planes[plane] + count, b.Planes[plane]);
     }
 }
 

@@ -55,9 +55,10 @@ void RunCursorColumnAbsolute() {
 }
 
 void RunLinePositionAbsolute() {
-    const int row = AddressedRow();
-    if (row > LastMainRow()) return MoveCursor(Display.CursorColumn, row);
-    MoveCursorToMainArea(Display.CursorColumn, row);
+    const int column = Display.CursorColumn;
+    // The row counts from the main area's margins, which leaving the status line brings back.
+    LeaveStatusLine();
+    MoveCursor(column, AddressedRow());
 }
 
 void RunCursorPosition() {

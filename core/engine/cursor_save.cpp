@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/engine/character_sets.h"
+#include "core/engine/cursor.h"
 #include "core/engine/display_state.h"
 #include "core/engine/parser_state.h"
-#include "core/engine/status_line.h"
 
 namespace velm {
 namespace {
@@ -47,8 +47,9 @@ void SaveCursorState() {
 void RestoreCursorState() {
     CursorSaveRecord& slot = SlotInUse();
     slot.Column = std::min(slot.Column, LastColumn());
-    slot.Row = std::min(slot.Row, LastMainRow());
-    MoveCursorToMainArea(slot.Column, slot.Row);
+    // The status line's slot belongs to it, whichever row the status line is on now.
+    slot.Row = CursorInStatusLine() ? Display.CursorLine : std::min(slot.Row, LastMainRow());
+    MoveCursor(slot.Column, slot.Row);
     Parser.CurrentAttribute = slot.Attribute;
     Parser.Sets = slot.Sets;
     Parser.AutoWrap = slot.AutoWrap;

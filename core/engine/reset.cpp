@@ -32,11 +32,13 @@ void ResetDisplayCursor() {
 }
 
 void ResetBufferState() {
+    // Dropped undrawn: the cursor has already left the run's line.
+    Buffer.PendingRunLength = 0;
+    // The status line goes with its row, so that the page has the window's rows again.
+    if (Modes.StatusRows > 0) HideStatusLine();
     SetCurrentLine(Display.PageStart);
     ForgetWindowOrigin();
-    Modes.StatusRows = 0;
     Modes.WrapPending = false;
-    Buffer.PendingRunLength = 0;
     ResetScrollRegion();
     ResetTabStops();
     DropSelection();

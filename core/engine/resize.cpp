@@ -26,17 +26,32 @@ int RowsLostAtBottom(int rows) {
     return std::max(0, std::min(Display.ScreenRows - rows, LastMainRow() - Display.CursorLine));
 }
 
-// Keeps the cursor on its text. False, with nothing changed, when memory ran out.
+// The status line is the newest line.
+void SwapWithNewestLine(int line) {
+    const int newest = Display.LinesInUse - 1;
+    if (line != newest) SwapCells(LineAt(line), LineAt(newest), Display.ScreenColumns);
+}
+
+// Keeps the cursor on its text, and the status line as the last row: the main area gains and
+// loses rows above it. False, with nothing changed, when memory ran out.
 bool ChangePageSize(int columns, int rows) {
+    const bool hasStatusLine = Modes.StatusRows > 0;
     const int lost = RowsLostAtBottom(rows);
     const int linesFromCursor = Display.ScreenRows - lost - Display.CursorLine;
+    // The status line takes the place of the last row that stays: the rows lost are main rows.
+    const int lastKept = Display.LinesInUse - 1 - lost;
+    if (hasStatusLine) SwapWithNewestLine(lastKept);
     Display.LinesInUse -= lost;
     if (!AllocateScreenBuffer(columns, rows)) {
         Display.LinesInUse += lost;
+        if (hasStatusLine) SwapWithNewestLine(lastKept);
         return false;
     }
     const int cursorLine = Display.LinesInUse - linesFromCursor;
+    const int lastText = Display.LinesInUse - 1;
     SetPageRows(std::min(rows, Buffer.RingLines));
+    // Rows added below the text come above the status line.
+    if (hasStatusLine) SwapWithNewestLine(lastText);
     Display.CursorLine = std::max(0, cursorLine - Display.PageStart);
     return true;
 }

@@ -34,6 +34,7 @@ void ForgetText() {
     Buffer.PendingRunLength = 0;
     Display.CursorColumn = 0;
     Display.CursorLine = 0;
+    Modes.WrapPending = false;
     DropSelection();
     ResetScrollRegion();
 }

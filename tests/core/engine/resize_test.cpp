@@ -1,5 +1,6 @@
 #include "core/engine/resize.h"
 
+#include "core/engine/reset.h"
 #include "core/engine/screen_buffer.h"
 #include "tests/core/engine/terminal_fixture.h"
 #include "tools/windowless/invariants.h"
@@ -13,6 +14,7 @@ const std::string kFive = "1\r\n2\r\n3\r\n4\r\n5";
 const std::string kShowStatus = "\e[2$~";
 const std::string kToStatus = "\e[1$}";
 const std::string kToMain = "\e[0$}";
+const std::string kStatusText = kShowStatus + kToStatus + "st" + kToMain;
 
 TEST_F(ResizeTest, KeepsTheCursorOnItsText) {
     struct Case {
@@ -43,6 +45,31 @@ TEST_F(ResizeTest, KeepsTheCursorOnItsText) {
         {"narrower, through a character", "a中b", {2, 5}, {}, {"a"}, {1, 0}},
         {"wider", "abcde", {9, 5}, {}, {"abcd", "e"}, {1, 1}},
         {"to nothing", kFive, {0, 0}, {"1", "2", "3", "4"}, {"5"}, {0, 0}},
+        {"shorter, above the status line",
+         kFive + kStatusText + "\e[2H",
+         {4, 4},
+         {},
+         {"1", "2", "3", "st"},
+         {0, 1}},
+        {"shorter, the status line stays",
+         kFive + kStatusText + "\e[4H",
+         {4, 3},
+         {"1", "2"},
+         {"3", "4", "st"},
+         {0, 1}},
+        {"the same without scroll-back",
+         kFive + kStatusText + "\e[4H",
+         {4, 3},
+         {},
+         {"3", "4", "st"},
+         {0, 1},
+         false},
+        {"taller, rows added above the status line",
+         kFive + kStatusText,
+         {4, 8},
+         {},
+         {"1", "2", "3", "4", "5", "", "", "st"},
+         {1, 4}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -100,6 +127,15 @@ TEST_F(ResizeTest, WithoutMemoryNothingChanges) {
     EXPECT_FALSE(InitScreenBuffer());
 }
 
+TEST_F(ResizeTest, WithoutMemoryTheStatusLineKeepsItsRow) {
+    Start(PageSize(4, 5));
+    Feed(kFive + kStatusText + "\e[2H");
+    Windowless.OutOfMemory = true;
+    ResizeTerminal(4, 3);
+    EXPECT_EQ(Page(), (Lines{"1", "2", "3", "4", "5", "st"}));
+    EXPECT_EQ(Cursor(), (CellPosition{0, 1}));
+}
+
 TEST_F(ResizeTest, ColumnModeClearsThePageOneWayOrTheOther) {
     for (const bool onResize : {false, true}) {
         Start(WithFlag(TerminalFlag::ClearOnResize, onResize));
@@ -136,6 +172,12 @@ TEST_F(ResizeTest, TheStatusLineIsAnAreaOfItsOwn) {
             {"ED 2 inside", status + "\e[2J", {"1", "2"}, {2, 2}},
             {"ED and DECALN outside", status + kToMain + "\e[2J\e#8\e[J", {"", "", "st"}, {0, 0}},
             {"VPA leaves it", status + "\e[1d\n\nx", {"2", "  x", "st"}, {3, 1}},
+            {"VPA leaves it in origin mode too",
+             "\e[2;3r\e[?6h" + kShowStatus + kToStatus + "A\e[2dB",
+             {"", "", " B", "", "A"},
+             {2, 2},
+             PageSize(6, 4)},
+            {"DECRC restores its own cursor", status + "\e7CD\e8X", {"1", "2", "stXD"}, {3, 2}},
             {"hidden from inside", status + "\e[0$~\r\n3", {"2", "3"}, {1, 1}},
             {"a soft reset leaves it", status + "\e[!px", {"1", "2x", "st"}, {2, 1}},
             {"not allowed",
@@ -162,6 +204,33 @@ TEST_F(ResizeTest, ClearingTheBufferKeepsTheRegionAboveTheStatusLine) {
     EXPECT_EQ(Modes.ScrollTop, 0);
     EXPECT_EQ(Modes.ScrollBottom, 23);
     EXPECT_EQ(Display.ScreenRows, 25);
+}
+
+TEST_F(ResizeTest, ClearingTheBufferForgetsAPendingWrap) {
+    Feed(Repeat("a", 80));
+    {
+        const ScreenBufferLock lock;
+        ResetScreenBuffer();
+    }
+    Feed("x");
+    EXPECT_EQ(Page(), Lines{"x"});
+    EXPECT_EQ(Cursor(), (CellPosition{1, 0}));
+}
+
+// As the view starts a session.
+TEST_F(ResizeTest, ANewSessionTakesTheStatusLineAway) {
+    Feed(kStatusText + kToStatus);
+    {
+        const ScreenBufferLock lock;
+        ResetScreenBuffer();
+    }
+    ResetEmulator();
+    BeginEngineSession();
+    ReportTerminalSize();
+    EXPECT_EQ(Display.ScreenRows, 24);
+    EXPECT_EQ(Display.WindowLines, 24);
+    EXPECT_EQ(Device().ReportedSizes(), (std::vector<TermSize>{{80, 24}}));
+    EXPECT_EQ(BrokenInvariant(), "");
 }
 
 }  // namespace
