@@ -1,6 +1,7 @@
 #include "connection/ports/tcp_port.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -48,13 +49,20 @@ bool SendWithoutDelay(SOCKET socket) {
     return setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, option, sizeof on) == 0;
 }
 
+// From then on `event` is signalled when a send that found no room may go on, or the link goes.
+bool SignalRoomOrLoss(SOCKET socket, HANDLE event) {
+    return event && WSAEventSelect(socket, event, FD_WRITE | FD_CLOSE) == 0;
+}
+
 }  // namespace
 
 bool CTcpPt::Open(const void* parameters) {
     const auto address = Resolve(*static_cast<const RemoteHostSettings*>(parameters));
-    if (!address) return false;
+    if (!address || !closing_) return false;
+    ResetEvent(closing_.get());
     State.Descriptor = static_cast<int>(socket(AF_INET, SOCK_STREAM, 0));
-    if (Socket() != INVALID_SOCKET && Connect(Socket(), *address) && SendWithoutDelay(Socket())) {
+    if (Socket() != INVALID_SOCKET && Connect(Socket(), *address) && SendWithoutDelay(Socket()) &&
+        SignalRoomOrLoss(Socket(), roomOrLoss_.get())) {
         return true;
     }
     Close();
@@ -62,6 +70,8 @@ bool CTcpPt::Open(const void* parameters) {
 }
 
 void CTcpPt::Close() {
+    SetEvent(closing_.get());
+    const std::scoped_lock noWrite(writing_);
     if (State.Descriptor != kNoDescriptor) closesocket(Socket());
     State.Descriptor = kNoDescriptor;
 }
@@ -77,7 +87,23 @@ int CTcpPt::Fill(int maximum) {
 }
 
 int CTcpPt::RawWrite(const void* bytes, int length) {
-    return send(Socket(), static_cast<const char*>(bytes), length, 0);
+    const std::scoped_lock writing(writing_);
+    for (;;) {
+        const int sent = send(Socket(), static_cast<const char*>(bytes), length, 0);
+        if (sent != SOCKET_ERROR || WSAGetLastError() != WSAEWOULDBLOCK) return sent;
+        if (!AwaitRoom()) return kPortError;
+    }
+}
+
+bool CTcpPt::AwaitRoom() {
+    const std::array events = {roomOrLoss_.get(), closing_.get()};
+    if (WaitForMultipleObjects(events.size(), events.data(), FALSE, INFINITE) != WAIT_OBJECT_0) {
+        return false;
+    }
+    // Also resets the event, until the next send that finds no room.
+    WSANETWORKEVENTS happened{};
+    return WSAEnumNetworkEvents(Socket(), roomOrLoss_.get(), &happened) == 0 &&
+           (happened.lNetworkEvents & FD_CLOSE) == 0;
 }
 
 int CTcpPt::Select(int count, fd_set* readSet, fd_set* writeSet, fd_set* exceptionSet,

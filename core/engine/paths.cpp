@@ -33,6 +33,10 @@ void AppendBackslash(std::string& path) {
     if (!EndsInSeparator(path)) path += kSeparator;
 }
 
+bool IsRelativePath(std::string_view path) {
+    return RootLength(path) == 0;
+}
+
 void AddDefaultExtension(std::string& name, std::string_view extension) {
     if (name.starts_with('.')) {
         name.insert(name.begin(), '_');

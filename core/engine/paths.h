@@ -14,6 +14,10 @@ inline constexpr std::size_t kMaxPathLength = 259;  // MAX_PATH, less the NUL.
 // Unless the path already ends in one.
 void AppendBackslash(std::string& path);
 
+// Whether the path has neither a drive nor a leading backslash, and so depends on the current
+// directory.
+bool IsRelativePath(std::string_view path);
+
 // Appends `extension` to a name without a period, and puts "_" before a name that begins with one.
 void AddDefaultExtension(std::string& name, std::string_view extension);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "connection/tcp_protocol.h"
 #include "tests/support/byte_streams.h"
 #include "tests/support/open_handles.h"
@@ -10,6 +12,27 @@ namespace {
 constexpr char kPipeName[] = R"(\\.\pipe\velm_test)";
 constexpr DWORD kPipeBufferSize = 65536;
 
+// Far more than the socket buffers of both ends hold, so that a write of it must wait.
+constexpr std::size_t kFloodSize = 32 << 20;
+// Long enough for a write to fill the buffers and find no more room.
+constexpr std::chrono::milliseconds kFillTime{500};
+
+std::chrono::milliseconds ProcessorTimeSoFar() {
+    FILETIME created{};
+    FILETIME ended{};
+    FILETIME kernel{};
+    FILETIME user{};
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto ticks = [](FILETIME time) {
+        ULARGE_INTEGER count{};
+        count.LowPart = time.dwLowDateTime;
+        count.HighPart = time.dwHighDateTime;
+        return count.QuadPart;
+    };
+    constexpr std::uint64_t kTicksPerMs = 10'000;
+    return std::chrono::milliseconds((ticks(kernel) + ticks(user)) / kTicksPerMs);
+}
+
 class TcpConnection : public testing::Test {
 protected:
     void SetUp() override {
@@ -19,12 +42,32 @@ protected:
         ASSERT_EQ(getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size), 0);
         settings_.Port = ntohs(address.sin_port);
     }
-    void TearDown() override { closesocket(listener_); }
+    // Also ends a write that still waits.
+    void TearDown() override {
+        connection_.Close();
+        closesocket(listener_);
+    }
+
+    void Connect() {
+        ASSERT_EQ(listen(listener_, 1), 0);
+        ASSERT_EQ(connection_.Open(&settings_), 0);
+        ASSERT_TRUE(peer_.Accept(listener_));
+    }
+
+    // On a thread of its own. `bytes` must outlive the write.
+    void StartWriting(const std::string& bytes) {
+        writing_ = std::async(std::launch::async,
+                              [this, &bytes] { return WriteText(connection_, bytes); });
+    }
+    bool StillWriting(std::chrono::milliseconds time) {
+        return writing_.wait_for(time) == std::future_status::timeout;
+    }
 
     LoopbackSocket peer_;
     SOCKET listener_ = socket(AF_INET, SOCK_STREAM, 0);
     RemoteHostSettings settings_;
     CTCPProtocol connection_;
+    std::future<int> writing_;
 };
 
 TEST_F(TcpConnection, CarriesBytesBothWaysAndFallsSilentWhenThePeerCloses) {
@@ -40,6 +83,37 @@ TEST_F(TcpConnection, CarriesBytesBothWaysAndFallsSilentWhenThePeerCloses) {
     EXPECT_TRUE(ReadBytes(connection_, burst.size()) == burst);
     std::uint8_t byte = 0;
     EXPECT_EQ(connection_.Read(&byte), kReadTimedOut);
+}
+
+TEST_F(TcpConnection, AWriteWaitsForAPeerThatReadsSlowlyAndLosesNothing) {
+    Connect();
+    const std::string flood = RandomBytes(kFloodSize);
+    StartWriting(flood);
+    EXPECT_TRUE(StillWriting(kFillTime));
+    EXPECT_TRUE(ReadBytes(peer_, flood.size()) == flood);
+    EXPECT_EQ(writing_.get(), 0);
+}
+
+TEST_F(TcpConnection, AWaitingWriteTakesNoProcessorAndEndsWhenTheLinkGoes) {
+    const std::string flood = RandomBytes(kFloodSize);
+    for (const bool peerCloses : {true, false}) {
+        SCOPED_TRACE(peerCloses ? "the peer closes" : "the port closes");
+        Connect();
+        StartWriting(flood);
+        ASSERT_TRUE(StillWriting(kFillTime));
+        const auto used = ProcessorTimeSoFar();
+        EXPECT_TRUE(StillWriting(kFillTime));
+        EXPECT_LT(ProcessorTimeSoFar() - used, kFillTime / 5);
+
+        if (peerCloses) {
+            peer_.Close();
+        } else {
+            connection_.Close();
+        }
+        ASSERT_FALSE(StillWriting(kPatience));
+        EXPECT_EQ(writing_.get(), 1);
+        connection_.Close();
+    }
 }
 
 TEST_F(TcpConnection, FailsCleanlyWhenNobodyListens) {

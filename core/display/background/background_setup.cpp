@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/display/background/background_state.h"
+#include "core/display/background/files.h"
 #include "core/display/background/keys.h"
 #include "core/display/background/layers.h"
 #include "core/display/background/theme.h"
@@ -68,7 +69,7 @@ void SetUpBackground() {
     ReadSetupKeys(Settings.SetupFileName);
     if (!Settings.BgEnabled) return;
 
-    Background.PluginFolderPattern = PatternForAllIn(Settings.BgPluginPath);
+    Background.PluginFolderPattern = PatternForAllIn(BesideThisLibrary(Settings.BgPluginPath));
     Background.Layers = LoadLayers();
     Background.AlphaBlendFn = ChooseBlendFunction();
     Background.EnumDisplayMonitorsFn =

@@ -42,7 +42,7 @@ struct BackgroundLayers {
     static constexpr int kHalfOpaque = 128;
 
     // From the bottom up.
-    BackgroundSource BgDest{.Type = SourceType::Picture};
+    BackgroundSource BgDest{.Type = SourceType::Picture, .Color = kWhite};
     BackgroundSource BgSrc1{.Type = SourceType::Wallpaper, .Color = kWhite, .Alpha = kOpaque};
     BackgroundSource BgSrc2{.Type = SourceType::PlainColor, .Alpha = kHalfOpaque};
     // Of the background colour of reversed text, which lies over all three.

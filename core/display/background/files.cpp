@@ -13,7 +13,27 @@ constexpr const char* kTemporaryPrefix = "bgAK";
 
 using PathBuffer = std::array<char, MAX_PATH>;
 
+// Of the module that holds this code, which is not the program that loaded it.
+std::string LibraryFolder() {
+    HMODULE module = nullptr;
+    constexpr DWORD kByAddress =
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
+    if (!GetModuleHandleExA(kByAddress, reinterpret_cast<const char*>(&LibraryFolder), &module)) {
+        return "";
+    }
+    PathBuffer path{};
+    const DWORD length = GetModuleFileNameA(module, path.data(), path.size());
+    return GetDirPart(std::string_view(path.data(), length)).value_or("");
+}
+
 }  // namespace
+
+std::string BesideThisLibrary(const std::string& path) {
+    if (!IsRelativePath(path)) return path;
+    std::string folder = LibraryFolder();
+    AppendBackslash(folder);
+    return folder + path;
+}
 
 std::optional<std::vector<std::string>> FindFiles(const std::string& pattern) {
     PathBuffer fullPath{};

@@ -18,6 +18,10 @@ namespace velm {
 // when the pattern has no full path.
 std::optional<std::vector<std::string>> FindFiles(const std::string& pattern);
 
+// A relative path taken from the folder of this library. The host's current directory is no
+// place to look for code, since anyone may have put a file there.
+std::string BesideThisLibrary(const std::string& path);
+
 UniqueHandle OpenForReading(const std::string& path);
 std::int64_t SizeOfFile(HANDLE file);
 

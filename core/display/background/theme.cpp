@@ -47,11 +47,15 @@ void UpdateColor(const std::string& key, Color& color, const std::string& file) 
 // The short way to say: a picture, under the wallpaper, under a colour that fades both.
 void ReadSimpleKeys(const std::string& file, BackgroundLayers& layers) {
     auto& [picture, wallpaper, fade, reverseTextAlpha] = layers;
-    picture.Mode = ReadBgPattern("BGPicturePattern", wallpaper.Mode, file);
-    picture.Color = ReadBgColor("BGPictureBaseColor", wallpaper.Color, file);
-    PickRandomMatch(ReadBgText("BGPictureFile", wallpaper.File, file), picture.File);
-    UpdateAlphaFromTone("BGPictureTone", wallpaper.Alpha, file);
-    if (picture.File.empty()) wallpaper.Alpha = kOpaque;
+    picture.Mode = ReadBgPattern("BGPicturePattern", picture.Mode, file);
+    UpdateColor("BGPictureBaseColor", picture.Color, file);
+    PickRandomMatch(ReadBgText("BGPictureFile", picture.File, file), picture.File);
+    // A tone is for a picture: without one the wallpaper covers it, whatever the tone. A file
+    // without the key leaves the opacity that an earlier file gave.
+    if (!ReadBgText("BGPictureTone", "", file).empty()) {
+        UpdateAlphaFromTone("BGPictureTone", wallpaper.Alpha, file);
+        if (picture.File.empty()) wallpaper.Alpha = kOpaque;
+    }
     UpdateAlphaFromTone("BGFadeTone", fade.Alpha, file);
     UpdateColor("BGFadeColor", fade.Color, file);
     reverseTextAlpha = ReadBgInteger("BGReverseTextTone", reverseTextAlpha, file);

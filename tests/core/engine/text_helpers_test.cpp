@@ -43,6 +43,15 @@ TEST(Paths, BackslashIsAppendedWhereItLacks) {
     }
 }
 
+TEST(Paths, OnlyAPathWithoutDriveOrRootIsRelative) {
+    for (const char* path : {"plugin", "..\\plugin", "", "a/b"}) {
+        EXPECT_TRUE(IsRelativePath(path)) << path;
+    }
+    for (const char* path : {"C:\\plugin", "\\plugin", "\\\\host\\share", "C:plugin"}) {
+        EXPECT_FALSE(IsRelativePath(path)) << path;
+    }
+}
+
 TEST(Paths, DefaultExtensionIsAddedWhereItLacks) {
     const std::string longName(257, 'x');
     const TextPair cases[] = {

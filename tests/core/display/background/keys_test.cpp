@@ -120,6 +120,39 @@ TEST_F(BackgroundKeys, AThemeOverridesTheSetupFileAndFindsPicturesBesideItself) 
     EXPECT_EQ(palette[2], Rgb(0, 187, 0));
 }
 
+TEST_F(BackgroundKeys, WhatAThemeLacksKeepsTheValueOfTheSetupFile) {
+    WriteTestFile("dest.bmp", Sample({"R"}).AsBmp());
+    WriteTestFile("source.bmp", Sample({"G"}).AsBmp());
+    const auto dest = [](Placement mode, Color color, const std::string& file) {
+        return std::tuple(SourceType::Picture, mode, true, color,
+                          file.empty() ? "" : FullPath(file.c_str()));
+    };
+    const struct {
+        std::string Setup;
+        std::string Theme;
+        decltype(dest(Placement::Stretch, kWhite, "")) BgDest;
+        int BgSrc1Alpha;
+    } cases[] = {
+        {"BGDestColor=1,2,3\nBGDestPattern=tile\nBGDestFile=dest.bmp\nBGSrc1Type=picture\n"
+         "BGSrc1File=source.bmp",
+         "Fore=1,1,1", dest(Placement::Tile, Rgb(1, 2, 3), "dest.bmp"), 255},
+        {"BGSrc1Alpha=10", "Fore=1,1,1", dest(Placement::Stretch, kWhite, ""), 10},
+        // A tone is for a picture, and without one the wallpaper covers the bottom layer.
+        {"BGDestFile=dest.bmp", "BGPictureTone=200", dest(Placement::Stretch, kWhite, "dest.bmp"),
+         55},
+        {"BGSrc1Alpha=10", "BGPictureTone=200", dest(Placement::Stretch, kWhite, ""), 255},
+    };
+    for (int number = 0; const auto& [setup, theme, bgDest, bgSrc1Alpha] : cases) {
+        SCOPED_TRACE(setup + " | " + theme);
+        // A new name each time, as for the setup file.
+        const std::string themeFile = "theme" + std::to_string(++number) + ".ini";
+        WriteTestFile(themeFile, "[BG]\n" + theme + "\n");
+        Start("BGThemeFile=" + themeFile + "\n" + setup);
+        EXPECT_EQ(Described(Layers().BgDest), bgDest);
+        EXPECT_EQ(Layers().BgSrc1.Alpha, bgSrc1Alpha);
+    }
+}
+
 TEST_F(BackgroundKeys, APatternPicksAmongFilesButNeverAFolder) {
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp/e", "f.txt"})
         WriteTestFile(name, "");

@@ -14,6 +14,27 @@ using PictureLoading = CompositeFixture;
 
 const Rows kRows = {"RGBW", "KBGR"};
 
+// The key that names a folder of the scratch folder by its full path.
+std::string PluginFolderKey(const std::string& folder) {
+    return "BGSPIPath=" + std::filesystem::absolute(folder).string();
+}
+
+// A plug-in folder beside this program while it lasts.
+class PluginsBesideProgram {
+public:
+    static constexpr const char* kName = "velm test plug-ins";
+
+    PluginsBesideProgram() {
+        WriteTestFile(ProgramFolder() / kName / "plain.dll", PluginLibrary());
+    }
+    ~PluginsBesideProgram() {
+        std::error_code ignored;
+        std::filesystem::remove_all(ProgramFolder() / kName, ignored);
+    }
+    PluginsBesideProgram(const PluginsBesideProgram&) = delete;
+    PluginsBesideProgram& operator=(const PluginsBesideProgram&) = delete;
+};
+
 Sample Changed(const std::function<void(Sample&)>& change) {
     Sample picture(kRows);
     change(picture);
@@ -83,14 +104,14 @@ TEST_F(PictureLoading, TheFirstPluginThatCanReadThePictureConvertsIt) {
     WriteTestFile("filters/7 invert.dll", plugin);
     const UINT errorMode = GetErrorMode();
 
-    StartWithPicture(Sample({"RGBW"}).ForPlugin(), "BGSPIPath=filters\\");
+    StartWithPicture(Sample({"RGBW"}).ForPlugin(), PluginFolderKey("filters\\"));
     // Stretching reloads the file, which must now be the converted one.
     EXPECT_EQ(Composite(), (Rows{"RGBW", "RGBW"}));
     EXPECT_EQ(GetModuleHandleA("6 plain.any"), nullptr);
     EXPECT_EQ(GetErrorMode(), errorMode);
 
     // A file that all of them decline is left to the system.
-    StartWithPicture(Sample(kRows).AsBmp(), "BGSPIPath=filters");
+    StartWithPicture(Sample(kRows).AsBmp(), PluginFolderKey("filters"));
     EXPECT_EQ(Composite(), kRows);
 }
 
@@ -113,7 +134,7 @@ TEST_F(PictureLoading, AConvertedPictureIsWrittenWithItsColorTableAndNoMore) {
         oversized.Table += "spare";
         oversized.Bits += "spare";
 
-        StartWithPicture(oversized.ForPlugin());
+        StartWithPicture(oversized.ForPlugin(), PluginFolderKey("plugin"));
         EXPECT_EQ(ReadTestFile(Layers().BgDest.File), picture.AsBmp()) << bits << " bits";
     }
 }
@@ -130,10 +151,21 @@ TEST_F(PictureLoading, APluginsBrokenResultMakesAColorLayer) {
     for (const Sample& picture : BrokenPictures()) files.push_back(picture.ForPlugin());
     for (const std::string& file : files) {
         SCOPED_TRACE(&file - files.data());
-        StartWithPicture(file);
+        StartWithPicture(file, PluginFolderKey("plugin"));
         EXPECT_EQ(Layers().BgDest.Type, SourceType::PlainColor);
         EXPECT_EQ(Composite(), allYellow_);
     }
+}
+
+TEST_F(PictureLoading, ARelativePluginFolderIsBesideTheLibraryAndNotInTheCurrentDirectory) {
+    const std::string picture = Sample(kRows).ForPlugin();
+    WriteTestFile("plugin/plain.dll", PluginLibrary());
+    StartWithPicture(picture);
+    EXPECT_EQ(Composite(), allYellow_);
+
+    const PluginsBesideProgram beside;
+    StartWithPicture(picture, std::string("BGSPIPath=") + PluginsBesideProgram::kName);
+    EXPECT_EQ(Composite(), kRows);
 }
 
 TEST_F(PictureLoading, TheBitmapFromOleOutlivesThePictureObject) {

@@ -103,10 +103,14 @@ std::string ReadTestFile(const fs::path& path) {
     return content.str();
 }
 
-std::string PluginLibrary() {
+fs::path ProgramFolder() {
     std::array<wchar_t, MAX_PATH> program{};
     GetModuleFileNameW(nullptr, program.data(), program.size());
-    return ReadTestFile(fs::path(program.data()).parent_path() / "../test_plugin/image_plugin.dll");
+    return fs::path(program.data()).parent_path();
+}
+
+std::string PluginLibrary() {
+    return ReadTestFile(ProgramFolder() / "../test_plugin/image_plugin.dll");
 }
 
 void UseBackgroundKeys(const std::string& keys) {

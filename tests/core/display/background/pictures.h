@@ -52,6 +52,8 @@ private:
 // Makes the folders on the way.
 void WriteTestFile(const std::filesystem::path& path, const std::string& content);
 std::string ReadTestFile(const std::filesystem::path& path);
+// The folder of this program, which holds the code under test.
+std::filesystem::path ProgramFolder();
 // The library that image_plugin.cpp is built into.
 std::string PluginLibrary();
 
