@@ -129,11 +129,13 @@ void SelectLineAt(int y) {
     }
 }
 
-void SetSelectionEnd(int x, int y) {
+bool SetSelectionEnd(int x, int y) {
+    if (!Selection.SelectionAnchored) return false;
     if (const std::optional<CellPosition> cell = CellAtPoint(x, y)) {
         Selection.SelectionEnd = *cell;
         Selection.SelectionEndMoved = true;
     }
+    return true;
 }
 
 void ExtendSelection(int x, int y, SelectionUnit unit) {

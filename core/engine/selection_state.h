@@ -18,8 +18,8 @@ struct SelectionState {
     CellPosition SelectionOriginEnd;
     bool SelectionBoxMode = false;
     bool SelectionEndMoved = false;  // By Shift+click; painted at the release.
-    // A press set the anchor and the buffer has not dropped it since, so a drag has somewhere to
-    // extend from. Without it the anchor is merely (0, 0), the oldest line.
+    // A press set the anchor and the buffer has not dropped it since, so a drag or a Shift+click
+    // has somewhere to extend from. Without it the anchor is merely (0, 0), the oldest line.
     bool SelectionAnchored = false;
 };
 
