@@ -43,8 +43,7 @@ void CVelm_TerminalView::OnMouseButtonDown(POINT point) {
         return;
     }
     if (dragUnit_ != SelectionUnit::None) return;
-    if (IsShiftDown()) {
-        SetSelectionEnd(point.x, point.y);
+    if (IsShiftDown() && SetSelectionEnd(point.x, point.y)) {
         HoldMouse(SelectionUnit::Character);
     } else {
         StartSelection(point.x, point.y, IsAltDown());

@@ -21,9 +21,14 @@ void OverwriteCells(int row, int column, int count, Cell cell);
 // half over the edge becomes `cutCharacter`.
 void PushCellsRight(const CellPlanes& line, int column, int count, Cell cutCharacter);
 
+// The marks let a copy join wrapped lines, and a URL go on past a wrap but not past a line's end.
+inline bool KeepsContinuationMarks() {
+    return Settings.LineContinuation || UrlsAreMarked();
+}
+
 // Marks the cursor's line as the wrapped rest of the one above, while the settings keep such marks.
 inline void SetLineContinued(bool continued) {
-    if (Settings.LineContinuation) {
+    if (KeepsContinuationMarks()) {
         Buffer.CurrentLine.SetFlag(0, CellFlag::LineContinued, continued);
     }
 }

@@ -64,7 +64,7 @@ void EraseKeepingContinuation(int column, int count, Erase erase) {
     if (column > right) return;
     erase(CellRect{column, row, right, row});
     SetLineContinued(continued);
-    if (Settings.LineContinuation && right == LastColumn() && row + 1 < Display.ScreenRows) {
+    if (KeepsContinuationMarks() && right == LastColumn() && row + 1 < Display.ScreenRows) {
         RowAt(row + 1).SetFlag(0, CellFlag::LineContinued, false);
     }
 }

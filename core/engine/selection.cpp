@@ -55,6 +55,7 @@ void BeginSelectionAt(CellPosition anchor, bool box) {
     CollapseTo(anchor);
     RepaintAfterShiftClick();
     Selection.SelectionBoxMode = box;
+    Selection.SelectionAnchored = true;
     Modes.SelectionActive = true;
 }
 
@@ -128,15 +129,18 @@ void SelectLineAt(int y) {
     }
 }
 
-void SetSelectionEnd(int x, int y) {
+bool SetSelectionEnd(int x, int y) {
+    if (!Selection.SelectionAnchored) return false;
     if (const std::optional<CellPosition> cell = CellAtPoint(x, y)) {
         Selection.SelectionEnd = *cell;
         Selection.SelectionEndMoved = true;
     }
+    return true;
 }
 
 void ExtendSelection(int x, int y, SelectionUnit unit) {
-    if (unit == SelectionUnit::None) return;
+    // A selection that the buffer dropped during the drag has ended it.
+    if (unit == SelectionUnit::None || !Selection.SelectionAnchored) return;
     const CellHit hit = AbsoluteHit(x, y);
     const CellPosition cell{std::clamp(hit.Column, 0, Display.ScreenColumns),
                             std::clamp(hit.Line, 0, Display.LinesInUse - 1)};
@@ -148,7 +152,7 @@ void ExtendSelection(int x, int y, SelectionUnit unit) {
 void FinishSelection() {
     const bool wasDrawn = Modes.SelectionActive;
     Modes.SelectionActive = Selection.SelectionAnchor != Selection.SelectionEnd;
-    // A drag whose selection was dropped on the way has drawn nothing since.
+    // An end that moved while nothing was active has drawn nothing since.
     if (Modes.SelectionActive && !wasDrawn) InvalidateClient(true);
     RepaintAfterShiftClick();
 

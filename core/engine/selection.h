@@ -15,7 +15,9 @@ enum class SelectionUnit { None, Character, Word, Line };
 void StartSelection(int x, int y, bool box);
 void SelectWordAt(int x, int y);
 void SelectLineAt(int y);
-void SetSelectionEnd(int x, int y);
+// False, with nothing changed, when no press has left an anchor to extend from: the click is then
+// a plain press.
+[[nodiscard]] bool SetSelectionEnd(int x, int y);
 
 // Drag and release.
 void ExtendSelection(int x, int y, SelectionUnit unit);

@@ -18,6 +18,9 @@ struct SelectionState {
     CellPosition SelectionOriginEnd;
     bool SelectionBoxMode = false;
     bool SelectionEndMoved = false;  // By Shift+click; painted at the release.
+    // A press set the anchor and the buffer has not dropped it since, so a drag or a Shift+click
+    // has somewhere to extend from. Without it the anchor is merely (0, 0), the oldest line.
+    bool SelectionAnchored = false;
 };
 
 inline SelectionState Selection;
@@ -61,8 +64,9 @@ inline void MoveSelectionUp(int count) {
         position->Line -= count;
         if (position->Line < 0) *position = {keepColumns ? position->Column : 0, 0};
     }
-    // A drag that has only begun, or that runs upwards, must outlive the output under it.
-    Modes.SelectionActive = wasEmpty || Selection.SelectionAnchor != Selection.SelectionEnd;
+    // Ends that met as their lines left have nothing between them; a drag that has only begun, or
+    // that runs upwards, must outlive the output under it.
+    if (!wasEmpty && Selection.SelectionAnchor == Selection.SelectionEnd) DropSelection();
 }
 
 }  // namespace velm

@@ -9,10 +9,11 @@
 namespace velm {
 namespace {
 
-// Column 0 follows the last cell of the line above, which is the cell before it in the storage.
+// Column 0 goes on from the last cell of the line above, the cell before it in the storage, where
+// the text wrapped.
 bool FollowsUrlCell(int column) {
     const int cell = Buffer.CurrentLineOffset + column;
-    return cell > 0 && Buffer.Cells.Has(cell - 1, CellFlag::Url);
+    return cell > 0 && FollowsCellBefore(cell) && Buffer.Cells.Has(cell - 1, CellFlag::Url);
 }
 
 void MarkSchemeEndingAt(int column) {
@@ -31,6 +32,10 @@ void MarkSchemeEndingAt(int column) {
 }
 
 }  // namespace
+
+bool FollowsCellBefore(int cell) {
+    return cell % Display.ScreenColumns != 0 || Buffer.Cells.Has(cell, CellFlag::LineContinued);
+}
 
 void MarkUrl(int column) {
     if (column > LastColumn()) return;

@@ -12,4 +12,8 @@ inline bool UrlsAreMarked() {
 // A character was stored at this column of the cursor's line. Only called while UrlsAreMarked.
 void MarkUrl(int column);
 
+// Whether the cell at this offset of the storage reads on from the one before it: within a line
+// always, from the line above only where the text wrapped.
+bool FollowsCellBefore(int cell);
+
 }  // namespace velm

@@ -7,6 +7,7 @@
 #include "core/engine/seam/system.h"
 #include "core/engine/selection.h"
 #include "core/engine/terminal_settings.h"
+#include "core/engine/url_marking.h"
 #include "core/engine/url_syntax.h"
 
 namespace velm {
@@ -18,15 +19,20 @@ bool IsUrlCell(int cell) {
     return cell >= 0 && cell < Buffer.RingBytes && Buffer.Cells.Has(cell, CellFlag::Url);
 }
 
+// Whether the URL of the cell before this one goes on here.
+bool ContinuesUrl(int cell) {
+    return IsUrlCell(cell) && IsUrlCell(cell - 1) && FollowsCellBefore(cell);
+}
+
 // The marked cells around this one. In the storage a wrapped URL is one stretch.
 std::string MarkedTextAround(int cell) {
     const ScreenBufferLock lock;
     if (!IsUrlCell(cell)) return {};
     int first = cell;
-    while (IsUrlCell(first - 1)) --first;
+    while (ContinuesUrl(first)) --first;
 
     std::string text;
-    for (int at = first; at < first + kMaxUrlLength && IsUrlCell(at); ++at) {
+    for (int at = first; at < first + kMaxUrlLength && (at == first || ContinuesUrl(at)); ++at) {
         const char character = static_cast<char>(Buffer.Cells.CharacterAt(at));
         // Editors show that a line is wrapped by a backslash in the last column.
         const bool wrapSign = character == '\\' && at % Display.ScreenColumns == LastColumn();

@@ -78,6 +78,15 @@ TEST_F(Mouse, SelectsByCharactersWordsAndLines) {
     EXPECT_EQ(Copied(), "wo");
 }
 
+TEST_F(Mouse, AShiftClickWithNothingToExtendIsAPlainClick) {
+    Show("one two three\r\nfour five");
+    const Holding key({VK_SHIFT});
+    At(5, 1, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+    EXPECT_EQ(Copied(), "");
+    At(9, 1, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+    EXPECT_EQ(Copied(), "five");
+}
+
 TEST_F(Mouse, ADragAboveTheWindowScrollsUntilTheCaptureIsLost) {
     MoveWindow(host.Frame(), 0, 200, TestHost::kTerminalSize.cx, TestHost::kTerminalSize.cy, TRUE);
     Show(NumberedLines(0, 40));

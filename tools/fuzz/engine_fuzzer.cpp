@@ -134,7 +134,7 @@ private:
             case kPress: return StartSelection(x, y, AnyBool());
             case kDrag: return ExtendSelection(x, y, AnyUpTo(SelectionUnit::Line));
             case kRelease: return FinishSelection();
-            case kShiftClick: return SetSelectionEnd(x, y);
+            case kShiftClick: (void)SetSelectionEnd(x, y); return;
             case kWord: return SelectWordAt(x, y);
             case kLine: return SelectLineAt(y);
             case kUrl: OpenUrlAtPoint(x, y); return;

@@ -1,7 +1,9 @@
 #include "core/engine/selection.h"
 
 #include <climits>
+#include <functional>
 
+#include "core/engine/resize.h"
 #include "core/engine/screen_buffer.h"
 #include "core/engine/selection_copy.h"
 #include "core/engine/selection_state.h"
@@ -180,12 +182,65 @@ TEST_F(SelectionTest, ShiftClickMovesTheEndAndTheReleaseCopies) {
     EXPECT_EQ(Windowless.Clipboard, std::nullopt);
 
     for (const Spot spot : {Spot{9, 0}, Spot{2, 24}}) {
-        SetSelectionEnd(spot.X(), spot.Y());
+        EXPECT_TRUE(SetSelectionEnd(spot.X(), spot.Y()));
         FinishSelection();
         EXPECT_EQ(Windowless.Clipboard, "two t");
     }
     Windowless.Pasting = true;
     EXPECT_EQ(Copy(), std::nullopt);
+}
+
+// A Shift+click that had no anchor would select the scroll-back from its oldest line.
+TEST_F(SelectionTest, AShiftClickNeedsAnAnchor) {
+    const struct {
+        const char* Name;
+        std::function<void()> Before;
+    } cases[] = {
+        {"nothing pressed yet", [] {}},
+        {"a selection dropped",
+         [] {
+             Select(Single, {{1, 0}, {3, 0}});
+             ResizeTerminal(13, 4);
+         }},
+    };
+    for (const auto& [name, before] : cases) {
+        Start(PageSize(12, 4), [](TerminalSettings& settings) { settings.CopyOnSelect = true; });
+        Feed("one two\r\nthree four");
+        before();
+        Windowless.Clipboard.reset();
+        EXPECT_FALSE(SetSelectionEnd(Spot{4, 1}.X(), Spot{4, 1}.Y())) << name;
+        FinishSelection();
+        EXPECT_FALSE(Modes.SelectionActive) << name;
+        EXPECT_EQ(Windowless.Clipboard, std::nullopt) << name;
+    }
+}
+
+// The selection's text is gone, and the oldest line of the scroll-back is no place to go on from.
+TEST_F(SelectionTest, ADropDuringADragEndsIt) {
+    const struct {
+        const char* Name;
+        std::function<void()> Drop;
+    } drops[] = {
+        {"a resize", [] { ResizeTerminal(10, 3); }},
+        {"a reset", [this] { Feed("\ec"); }},
+        {"a clear", [] { ResetScreenBuffer(); }},
+        {"its lines leave the buffer", [this] { Feed("\n\n\n"); }},
+    };
+    for (const auto& [name, drop] : drops) {
+        Start(PageSize(12, 3), [](TerminalSettings& settings) {
+            settings.ScrollbackEnabled = false;
+            settings.CopyOnSelect = true;
+        });
+        Feed("one two\r\nthree four\r\nfive");
+        Drag(Single, {{4, 0}, {2, 1}});
+        drop();
+        for (const Spot spot : {Spot{2, 2}, Spot{3, 2}}) {
+            ExtendSelection(spot.X(), spot.Y(), SelectionUnit::Character);
+        }
+        FinishSelection();
+        EXPECT_FALSE(Modes.SelectionActive) << name;
+        EXPECT_EQ(Windowless.Clipboard, std::nullopt) << name;
+    }
 }
 
 TEST_F(SelectionTest, TabsAndNulsInCells) {

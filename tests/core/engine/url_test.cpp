@@ -9,19 +9,21 @@ constexpr int kColumns = 20;
 
 class UrlTest : public TerminalTest {
 protected:
-    void Show(const std::string& output) {
-        Start([](TerminalSettings& settings) {
-            PageSize(kColumns, 100)(settings);
-            settings.UrlDetection = true;
-        });
+    void Show(const std::string& output, const Configure& more = nullptr) {
+        Start(
+            [](TerminalSettings& settings) {
+                PageSize(kColumns, 100)(settings);
+                settings.UrlDetection = true;
+            },
+            more);
         Feed(output);
     }
 
-    // The characters of the first row that are marked, with blanks for the others.
-    static std::string Marked() {
+    // The characters of a row that are marked, with blanks for the others.
+    static std::string Marked(int row = 0) {
         std::string marked;
         for (int column = 0; column < kColumns; ++column) {
-            const Cell cell = CellAt(column, 0);
+            const Cell cell = CellAt(column, row);
             marked += cell.Attribute.Bits.Has(CellFlag::Url) ? cell.Character : ' ';
         }
         return marked.substr(0, marked.find_last_not_of(' ') + 1);
@@ -81,6 +83,33 @@ TEST_F(UrlTest, OnlyTextWithASchemeIsOpened) {
         EXPECT_EQ(Windowless.OpenedUrls, test.Opened) << test.Name;
         EXPECT_EQ(opened, !test.Opened.empty()) << test.Name;
         EXPECT_EQ(Modes.SelectionActive, !opened) << test.Name;
+    }
+}
+
+TEST_F(UrlTest, GoesOnIntoTheNextLineOnlyWhereTheTextWrapped) {
+    const std::string url = "http://example.com/a";
+    ASSERT_EQ(url.size(), kColumns);
+    const struct {
+        const char* Name;
+        std::string Output;
+        std::string MarkedBelow;
+        std::string Opened;
+    } cases[] = {
+        {"wrapped", url + "bc d", "bc", url + "bc"},
+        {"a prompt on the next line", url + "\r\nroot@box:~#", "", url},
+        {"a URL on the next line", url + "\r\nftp://b", "ftp://b", url},
+        {"written again after an erase", url + "bc\e[1;5H\e[K://example.com/a\e[2Hxy", "", url},
+    };
+    for (const bool joinsWrappedLines : {false, true}) {
+        for (const auto& test : cases) {
+            Show(test.Output, [joinsWrappedLines](TerminalSettings& settings) {
+                settings.LineContinuation = joinsWrappedLines;
+            });
+            const std::string name = test.Name + std::string(joinsWrappedLines ? ", joined" : "");
+            EXPECT_EQ(Marked(1), test.MarkedBelow) << name;
+            DoubleClick({2, 0});
+            EXPECT_EQ(Windowless.OpenedUrls, Lines{test.Opened}) << name;
+        }
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(CopyTest, EachKindOfSelectionBeyondLine32767) {
     EXPECT_EQ(ReleaseAndCopy(), L"e 中文\r\nree f");
     SelectWordAt(CellToPixel(5, 0).X, 0);
     EXPECT_EQ(ReleaseAndCopy(), L"中文");
-    SetSelectionEnd(CellToPixel(11, 0).X, 0);
+    EXPECT_TRUE(SetSelectionEnd(CellToPixel(11, 0).X, 0));
     EXPECT_EQ(ReleaseAndCopy(), L"中文 tw");
     SelectLineAt(0);
     EXPECT_EQ(ReleaseAndCopy(), L"one 中文 two");
@@ -79,7 +79,9 @@ TEST_F(CopyTest, NoGestureLeavesStaleHighlight) {
         switch (random() % 5) {
             case 0: StartSelection(press.X, press.Y, false); break;
             case 1: StartSelection(press.X, press.Y, true); break;
-            case 2: SetSelectionEnd(press.X, press.Y); break;
+            case 2:
+                if (!SetSelectionEnd(press.X, press.Y)) StartSelection(press.X, press.Y, false);
+                break;
             case 3:
                 SelectWordAt(press.X, press.Y);
                 unit = SelectionUnit::Word;
@@ -100,7 +102,7 @@ TEST_F(CopyTest, ShiftClickOnTheAnchorTakesTheHighlightAway) {
     const Picture plain = CaptureCells(0, 1, 10);
     Drag({2, 1}, {8, 1}, false);
     FinishSelection();
-    SetSelectionEnd(CellToPixel(2, 1).X, CellToPixel(2, 1).Y);
+    EXPECT_TRUE(SetSelectionEnd(CellToPixel(2, 1).X, CellToPixel(2, 1).Y));
     FinishSelection();
     PumpMessages();
     EXPECT_EQ(CaptureCells(0, 1, 10), plain);
