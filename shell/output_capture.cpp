@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/engine/buffer/screen_buffer.h"
 #include "core/engine/geometry.h"
-#include "core/engine/screen_buffer.h"
-#include "core/engine/selection_copy.h"
+#include "core/engine/selection/selection_copy.h"
 
 namespace velm {
 namespace {

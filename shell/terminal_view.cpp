@@ -4,7 +4,7 @@
 #include "core/display/painting.h"
 #include "core/display/window_size.h"
 #include "core/display/window_state.h"
-#include "core/engine/receive_loop.h"
+#include "core/engine/parser/receive_loop.h"
 #include "core/engine/seam/drawing.h"
 #include "core/engine/terminal_settings.h"
 #include "core/engine/window_messages.h"

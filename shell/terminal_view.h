@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/selection.h"
+#include "core/engine/selection/selection.h"
 #include "framework/view.h"
 #include "shell/output_capture.h"
 

@@ -3,7 +3,7 @@
 
 #include "connection/comm_protocol.h"
 #include "core/engine/connection_state.h"
-#include "core/engine/send_path.h"
+#include "core/engine/sending/send_path.h"
 #include "shell/message_queue.h"
 #include "shell/terminal_lock.h"
 #include "shell/terminal_view.h"

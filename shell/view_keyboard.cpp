@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "core/display/caret.h"
-#include "core/engine/mouse_reports.h"
 #include "core/engine/parser_state.h"
-#include "core/engine/send_path.h"
+#include "core/engine/replies/mouse_reports.h"
+#include "core/engine/sending/send_path.h"
 #include "core/input/keyboard.h"
 #include "core/input/modifiers.h"
 #include "shell/keyboard_hook.h"

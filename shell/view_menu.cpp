@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "core/display/viewport.h"
-#include "core/engine/cursor.h"
-#include "core/engine/redraw.h"
-#include "core/engine/replies.h"
-#include "core/engine/screen_buffer.h"
-#include "core/engine/scrolling.h"
-#include "core/engine/selection_copy.h"
+#include "core/engine/buffer/cursor.h"
+#include "core/engine/buffer/redraw.h"
+#include "core/engine/buffer/screen_buffer.h"
+#include "core/engine/commands/scrolling.h"
+#include "core/engine/replies/replies.h"
+#include "core/engine/selection/selection_copy.h"
 #include "core/input/paste.h"
 #include "core/input/paste_gate.h"
 #include "framework/module_state.h"

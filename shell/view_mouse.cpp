@@ -3,10 +3,10 @@
 
 #include "core/display/viewport.h"
 #include "core/display/window_state.h"
-#include "core/engine/mouse_reports.h"
+#include "core/engine/replies/mouse_reports.h"
 #include "core/engine/seam/caret.h"
 #include "core/engine/seam/input.h"
-#include "core/engine/url_opening.h"
+#include "core/engine/selection/url_opening.h"
 #include "core/engine/window_messages.h"
 #include "shell/terminal_lock.h"
 #include "shell/terminal_view.h"

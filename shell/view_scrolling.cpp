@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/display/viewport.h"
-#include "core/engine/mouse_reports.h"
+#include "core/engine/replies/mouse_reports.h"
 #include "core/engine/terminal_settings.h"
 #include "core/input/keyboard.h"
 #include "shell/terminal_lock.h"

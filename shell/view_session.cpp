@@ -4,8 +4,8 @@
 
 #include "connection/serial_protocol.h"
 #include "connection/ssh_protocol.h"
-#include "core/engine/reset.h"
-#include "core/engine/resize.h"
+#include "core/engine/buffer/resize.h"
+#include "core/engine/commands/reset.h"
 #include "core/engine/window_messages.h"
 #include "core/input/paste.h"
 #include "framework/application.h"

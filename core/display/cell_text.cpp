@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "core/display/fonts.h"
-#include "core/engine/character_steps.h"
+#include "core/engine/buffer/character_steps.h"
 #include "core/engine/display_state.h"
 
 namespace velm {

@@ -5,7 +5,7 @@
 // loose bytes in a row are read as one character. A loose byte never joins anything else.
 #pragma once
 
-#include "core/engine/cell_planes.h"
+#include "core/engine/buffer/cell_planes.h"
 
 namespace velm {
 

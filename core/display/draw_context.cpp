@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/display/fonts.h"
-#include "core/engine/cell_colors.h"
+#include "core/engine/replies/cell_colors.h"
 
 namespace velm {
 namespace {

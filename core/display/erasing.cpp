@@ -7,8 +7,8 @@
 #include "core/display/painting.h"
 #include "core/display/pixel_scrolling.h"
 #include "core/display/window_state.h"
-#include "core/engine/cell_colors.h"
-#include "core/engine/screen_buffer.h"
+#include "core/engine/buffer/screen_buffer.h"
+#include "core/engine/replies/cell_colors.h"
 #include "win32/gdi.h"
 
 namespace velm {

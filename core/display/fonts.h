@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/engine/cell_attribute.h"
+#include "core/engine/buffer/cell_attribute.h"
 
 namespace velm {
 

@@ -8,7 +8,7 @@
 #include "core/display/caret.h"
 #include "core/display/scroll_bars.h"
 #include "core/engine/seam/drawing.h"
-#include "core/engine/selection_state.h"
+#include "core/engine/selection/selection_state.h"
 
 namespace velm {
 namespace {

@@ -4,8 +4,8 @@
 #include "core/display/draw_context.h"
 #include "core/display/output_batch.h"
 #include "core/display/window_state.h"
-#include "core/engine/redraw.h"
-#include "core/engine/screen_buffer.h"
+#include "core/engine/buffer/redraw.h"
+#include "core/engine/buffer/screen_buffer.h"
 #include "core/engine/seam/caret.h"
 #include "win32/gdi.h"
 

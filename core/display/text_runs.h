@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/engine/cell_planes.h"
+#include "core/engine/buffer/cell_planes.h"
 
 namespace velm {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/engine/ascii.h"
-#include "core/engine/cell_attribute.h"
+#include "core/engine/buffer/cell_attribute.h"
 
 namespace velm {
 

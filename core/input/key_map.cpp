@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/engine/paths.h"
+#include "core/engine/text/paths.h"
 
 namespace velm {
 namespace {

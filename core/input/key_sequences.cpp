@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "core/engine/ascii.h"
-#include "core/engine/replies.h"
+#include "core/engine/replies/replies.h"
+#include "core/engine/sending/user_keys.h"
 #include "core/engine/terminal_modes.h"
-#include "core/engine/text_escapes.h"
-#include "core/engine/user_keys.h"
+#include "core/engine/text/text_escapes.h"
 #include "core/engine/window_messages.h"
 #include "win32/messages.h"
 

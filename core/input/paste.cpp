@@ -6,7 +6,7 @@
 #include "core/engine/connection_state.h"
 #include "core/engine/display_state.h"
 #include "core/engine/seam/system.h"
-#include "core/engine/send_path.h"
+#include "core/engine/sending/send_path.h"
 #include "core/engine/window_messages.h"
 #include "core/input/clipboard.h"
 

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "core/engine/paste_text.h"
 #include "core/engine/seam/input.h"
+#include "core/engine/sending/paste_text.h"
 
 namespace velm {
 

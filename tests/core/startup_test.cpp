@@ -2,7 +2,7 @@
 
 #include "core/display/fonts.h"
 #include "core/display/viewport.h"
-#include "core/engine/screen_buffer.h"
+#include "core/engine/buffer/screen_buffer.h"
 #include "core/engine/seam/system.h"
 #include "tests/core/window_fixture.h"
 

@@ -7,8 +7,8 @@
 #include "core/display/painting.h"
 #include "core/display/window_size.h"
 #include "core/display/window_state.h"
-#include "core/engine/receive_loop.h"
-#include "core/engine/reset.h"
+#include "core/engine/commands/reset.h"
+#include "core/engine/parser/receive_loop.h"
 #include "core/startup.h"
 #include "win32/gdi.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/engine/commands/reset.h"
 #include "core/engine/display_state.h"
-#include "core/engine/reset.h"
 #include "core/engine/seam/input.h"
 #include "core/engine/terminal_settings.h"
 #include "core/engine/window_messages.h"

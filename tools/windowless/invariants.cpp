@@ -1,8 +1,8 @@
 #include "tools/windowless/invariants.h"
 
+#include "core/engine/buffer/screen_buffer.h"
 #include "core/engine/connection_state.h"
-#include "core/engine/screen_buffer.h"
-#include "core/engine/selection_state.h"
+#include "core/engine/selection/selection_state.h"
 
 namespace velm {
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/windowless/page_text.h"
 
-#include "core/engine/code_conversion.h"
-#include "core/engine/screen_buffer.h"
+#include "core/engine/buffer/screen_buffer.h"
+#include "core/engine/text/code_conversion.h"
 
 namespace velm {
 

@@ -2,13 +2,13 @@
 
 #include <new>
 
+#include "core/engine/buffer/resize.h"
+#include "core/engine/buffer/screen_buffer.h"
+#include "core/engine/commands/reset.h"
 #include "core/engine/connection_state.h"
-#include "core/engine/palette.h"
+#include "core/engine/parser/receive_loop.h"
 #include "core/engine/parser_state.h"
-#include "core/engine/receive_loop.h"
-#include "core/engine/reset.h"
-#include "core/engine/resize.h"
-#include "core/engine/screen_buffer.h"
+#include "core/engine/replies/palette.h"
 
 namespace velm {
 

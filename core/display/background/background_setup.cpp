@@ -11,9 +11,9 @@
 #include "core/display/background/layers.h"
 #include "core/display/background/theme.h"
 #include "core/display/window_state.h"
-#include "core/engine/palette.h"
-#include "core/engine/paths.h"
+#include "core/engine/replies/palette.h"
 #include "core/engine/terminal_settings.h"
+#include "core/engine/text/paths.h"
 
 namespace velm {
 namespace {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <new>
 
-#include "core/engine/paths.h"
+#include "core/engine/text/paths.h"
 
 namespace velm {
 namespace {

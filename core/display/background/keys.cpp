@@ -9,8 +9,8 @@
 #include <span>
 
 #include "core/display/background/files.h"
-#include "core/engine/paths.h"
 #include "core/engine/seam/system.h"
+#include "core/engine/text/paths.h"
 
 namespace velm {
 namespace {

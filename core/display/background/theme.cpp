@@ -6,7 +6,7 @@
 
 #include "core/display/background/keys.h"
 #include "core/engine/display_state.h"
-#include "core/engine/paths.h"
+#include "core/engine/text/paths.h"
 
 namespace velm {
 namespace {

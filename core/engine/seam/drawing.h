@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/engine/cell_planes.h"
+#include "core/engine/buffer/cell_planes.h"
 #include "core/engine/color.h"
 #include "core/engine/geometry.h"
 

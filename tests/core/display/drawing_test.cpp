@@ -1,7 +1,7 @@
 #include "core/engine/seam/drawing.h"
 #include "core/display/fonts.h"
 #include "core/display/window_state.h"
-#include "core/engine/selection.h"
+#include "core/engine/selection/selection.h"
 #include "tests/core/window_fixture.h"
 #include "win32/gdi.h"
 

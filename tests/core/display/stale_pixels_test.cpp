@@ -3,7 +3,7 @@
 #include <random>
 
 #include "core/display/viewport.h"
-#include "core/engine/selection.h"
+#include "core/engine/selection/selection.h"
 #include "tests/core/window_fixture.h"
 
 namespace velm {

@@ -1,6 +1,6 @@
 #include "tests/core/engine/terminal_fixture.h"
 
-#include "core/engine/screen_buffer.h"
+#include "core/engine/buffer/screen_buffer.h"
 #include "tools/windowless/invariants.h"
 #include "tools/windowless/page_text.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/cell_planes.h"
+#include "core/engine/buffer/cell_planes.h"
 #include "core/engine/geometry.h"
 #include "core/engine/terminal_settings.h"
 #include "tools/windowless/windowless.h"

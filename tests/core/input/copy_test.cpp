@@ -1,7 +1,7 @@
 #include <random>
 
-#include "core/engine/selection.h"
-#include "core/engine/selection_copy.h"
+#include "core/engine/selection/selection.h"
+#include "core/engine/selection/selection_copy.h"
 #include "tests/core/input/clipboard_fixture.h"
 
 namespace velm {

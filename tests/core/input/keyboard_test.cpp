@@ -1,7 +1,7 @@
 #include "core/input/keyboard.h"
 
 #include "core/engine/parser_state.h"
-#include "core/engine/user_keys.h"
+#include "core/engine/sending/user_keys.h"
 #include "core/engine/window_messages.h"
 #include "core/input/key_map.h"
 #include "core/input/paste.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/engine/selection_copy.h"
-#include "core/engine/send_path.h"
+#include "core/engine/selection/selection_copy.h"
+#include "core/engine/sending/send_path.h"
 #include "core/engine/window_messages.h"
 #include "core/input/paste_gate.h"
 #include "tests/core/input/clipboard_fixture.h"

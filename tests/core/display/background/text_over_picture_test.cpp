@@ -5,7 +5,7 @@
 #include "core/display/fonts.h"
 #include "core/display/window_state.h"
 #include "core/engine/seam/viewport.h"
-#include "core/engine/selection.h"
+#include "core/engine/selection/selection.h"
 #include "tests/core/display/background/pictures.h"
 #include "tests/core/window_fixture.h"
 

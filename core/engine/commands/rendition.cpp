@@ -1,0 +1,146 @@
+#include "core/engine/commands/rendition.h"
+
+#include <optional>
+#include <span>
+
+#include "core/engine/buffer/redraw.h"
+#include "core/engine/buffer/screen_buffer.h"
+#include "core/engine/parser/sequence.h"
+#include "core/engine/terminal_settings.h"
+
+namespace velm {
+namespace {
+
+enum Rendition {
+    kNormal = 0,
+    kBold = 1,
+    kUnderline = 4,
+    kBlink = 5,
+    kReverse = 7,
+    kNotBold = 22,
+    kNotUnderline = 24,
+    kNotBlink = 25,
+    kNotReverse = 27,
+    kFirstForeground = 30,
+    kIndexedForeground = 38,
+    kDefaultForeground = 39,
+    kFirstBackground = 40,
+    kIndexedBackground = 48,
+    kDefaultBackground = 49,
+    kFirstBrightForeground = 90,
+    kFirstBrightBackground = 100,
+};
+
+// After 38 or 48: a palette index follows.
+constexpr int kByIndex = 5;
+
+enum Protection { kDefaultProtection, kProtect, kUnprotect };
+
+// The setters give true, for "the value was known".
+bool SetFlag(CellFlag flag, bool on) {
+    Parser.CurrentAttribute.Bits.Set(flag, on);
+    return true;
+}
+
+bool SetForeground(std::optional<int> index) {
+    Parser.CurrentAttribute.Second.Set(SecondFlag::ForegroundSet, index.has_value());
+    Parser.CurrentAttribute.Foreground = static_cast<Byte>(index.value_or(0));
+    return true;
+}
+
+bool SetBackground(std::optional<int> index) {
+    Parser.CurrentAttribute.Second.Set(SecondFlag::BackgroundSet, index.has_value());
+    Parser.CurrentAttribute.Background = static_cast<Byte>(index.value_or(0));
+    return true;
+}
+
+bool SetNormal() {
+    const Flags<SecondFlag> protection =
+        Parser.CurrentAttribute.Second.Only({SecondFlag::Protected});
+    Parser.CurrentAttribute = DefaultAttribute;
+    Parser.CurrentAttribute.Second = protection;
+    return true;
+}
+
+// Takes "5;n" from the front of `rest`. Any other form stays there, to be read as renditions.
+std::optional<int> TakeColorIndex(std::span<const int>& rest) {
+    if (!Settings.ColorFlags.Has(ColorFlag::IndexedColors)) return std::nullopt;
+    if (rest.empty() || rest.front() != kByIndex) return std::nullopt;
+    rest = rest.subspan(1);
+    if (rest.empty()) return std::nullopt;
+    const int index = rest.front();
+    rest = rest.subspan(1);
+    return index;
+}
+
+bool ApplyAnsiColor(int value) {
+    const auto isColorFrom = [value](int first) {
+        return value >= first && value < first + kAnsiColorCount;
+    };
+    if (isColorFrom(kFirstForeground)) return SetForeground(value - kFirstForeground);
+    if (isColorFrom(kFirstBackground)) return SetBackground(value - kFirstBackground);
+    if (!Settings.ColorFlags.Has(ColorFlag::SixteenColors)) {
+        // Terminals with eight colours use this value for "default colours".
+        return value == kFirstBrightBackground && SetForeground({}) && SetBackground({});
+    }
+    if (isColorFrom(kFirstBrightForeground)) {
+        return SetForeground(value - kFirstBrightForeground + kAnsiColorCount);
+    }
+    return isColorFrom(kFirstBrightBackground) &&
+           SetBackground(value - kFirstBrightBackground + kAnsiColorCount);
+}
+
+bool ApplyRendition(int value, std::span<const int>& rest) {
+    switch (value) {
+        case kNormal: return SetNormal();
+        case kBold:
+        case kNotBold: return SetFlag(CellFlag::Bold, value == kBold);
+        case kUnderline:
+        case kNotUnderline: return SetFlag(CellFlag::Underline, value == kUnderline);
+        case kBlink:
+        case kNotBlink: return SetFlag(CellFlag::Blink, value == kBlink);
+        case kReverse:
+        case kNotReverse: return SetFlag(CellFlag::Reverse, value == kReverse);
+        case kDefaultForeground: return SetForeground({});
+        case kDefaultBackground: return SetBackground({});
+        case kIndexedForeground:
+        case kIndexedBackground: {
+            const std::optional<int> index = TakeColorIndex(rest);
+            if (!index) return false;
+            return value == kIndexedForeground ? SetForeground(index) : SetBackground(index);
+        }
+        default: return ApplyAnsiColor(value);
+    }
+}
+
+}  // namespace
+
+void ApplyGraphicRendition() {
+    DrawPendingRun();
+    bool known = false;
+    for (std::span<const int> rest = AllParams(); !rest.empty();) {
+        const int value = rest.front();
+        rest = rest.subspan(1);
+        known |= ApplyRendition(value, rest);
+    }
+    if (known) SetBufferAttribute(Parser.CurrentAttribute);
+}
+
+void SetCharacterProtection() {
+    if (Param(1) > kUnprotect) return;
+    Parser.CurrentAttribute.Second.Set(SecondFlag::Protected, Param(1) == kProtect);
+    SetBufferAttribute(Parser.CurrentAttribute);
+}
+
+void SetForegroundColor(int index) {
+    SetForeground(index);
+    SetBufferAttribute(Parser.CurrentAttribute);
+}
+
+void ResetRendition() {
+    Parser.CurrentAttribute = DefaultAttribute;
+    Parser.GlyphRunOn = false;
+    SetBufferAttribute(DefaultAttribute);
+}
+
+}  // namespace velm
