@@ -143,11 +143,11 @@ TEST_F(BackgroundKeys, WhatAThemeLacksKeepsTheValueOfTheSetupFile) {
         {"BGSrc1Alpha=10", "BGPictureTone=200", dest(Placement::Stretch, kWhite, ""), 255},
     };
     for (int number = 0; const auto& [setup, theme, bgDest, bgSrc1Alpha] : cases) {
-        SCOPED_TRACE(setup + " | " + theme);
+        SCOPED_TRACE(testing::Message() << setup << " | " << theme);
         // A new name each time, as for the setup file.
         const std::string themeFile = "theme" + std::to_string(++number) + ".ini";
         WriteTestFile(themeFile, "[BG]\n" + theme + "\n");
-        Start("BGThemeFile=" + themeFile + "\n" + setup);
+        Start(std::string("BGThemeFile=").append(themeFile).append("\n").append(setup));
         EXPECT_EQ(Described(Layers().BgDest), bgDest);
         EXPECT_EQ(Layers().BgSrc1.Alpha, bgSrc1Alpha);
     }
