@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "win32/module.h"
+
 namespace velm {
 namespace {
 
@@ -40,11 +42,7 @@ RegisteredClasses Classes;
 }  // namespace
 
 HINSTANCE AfxGetInstanceHandle() {
-    HMODULE module = nullptr;
-    GetModuleHandleExA(
-        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-        reinterpret_cast<const char*>(&Classes), &module);
-    return module;
+    return ThisModule();
 }
 
 std::string LoadResourceString(UINT id) {

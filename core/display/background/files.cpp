@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/engine/text/paths.h"
+#include "win32/module.h"
 
 namespace velm {
 namespace {
@@ -13,14 +14,9 @@ constexpr const char* kTemporaryPrefix = "bgAK";
 
 using PathBuffer = std::array<char, MAX_PATH>;
 
-// Of the module that holds this code, which is not the program that loaded it.
 std::string LibraryFolder() {
-    HMODULE module = nullptr;
-    constexpr DWORD kByAddress =
-        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
-    if (!GetModuleHandleExA(kByAddress, reinterpret_cast<const char*>(&LibraryFolder), &module)) {
-        return "";
-    }
+    const HMODULE module = ThisModule();
+    if (!module) return "";
     PathBuffer path{};
     const DWORD length = GetModuleFileNameA(module, path.data(), path.size());
     return GetDirPart(std::string_view(path.data(), length)).value_or("");
