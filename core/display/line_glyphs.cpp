@@ -6,6 +6,7 @@
 
 #include "core/display/fonts.h"
 #include "core/engine/flags.h"
+#include "core/engine/text/glyph_characters.h"
 #include "win32/gdi.h"
 
 namespace velm {
@@ -17,7 +18,7 @@ enum class Arm { Left = 1, Right = 2, Up = 4, Down = 8 };
 enum Level { kTop, kHigh, kMiddle, kLow, kBottom };
 
 struct Glyph {
-    wchar_t Character = L' ';
+    bool AsText = false;  // A text font shows its character.
     Flags<Arm> Arms{};
     Level Height = kMiddle;
     const char* Letters = nullptr;  // The two that name a control character.
@@ -28,13 +29,13 @@ constexpr auto kGlyphs = [] {
     using enum Arm;
     return std::to_array<Glyph>({
         {.Diamond = true},                           // `
-        {.Character = L'▒'},                         // a
+        {.AsText = true},                            // a ▒
         {.Letters = "HT"},                           // b
         {.Letters = "FF"},                           // c
         {.Letters = "CR"},                           // d
         {.Letters = "LF"},                           // e
-        {.Character = L'°'},                         // f
-        {.Character = L'±'},                         // g
+        {.AsText = true},                            // f °
+        {.AsText = true},                            // g ±
         {.Letters = "NL"},                           // h
         {.Letters = "VT"},                           // i
         {.Arms = {Left, Up}},                        // j
@@ -52,12 +53,12 @@ constexpr auto kGlyphs = [] {
         {.Arms = {Left, Right, Up}},                 // v
         {.Arms = {Left, Right, Down}},               // w
         {.Arms = {Up, Down}},                        // x
-        {.Character = L'≤'},                         // y
-        {.Character = L'≥'},                         // z
-        {.Character = L'π'},                         // {
-        {.Character = L'≠'},                         // |
-        {.Character = L'£'},                         // }
-        {.Character = L'·'},                         // ~
+        {.AsText = true},                            // y ≤
+        {.AsText = true},                            // z ≥
+        {.AsText = true},                            // { π
+        {.AsText = true},                            // | ≠
+        {.AsText = true},                            // } £
+        {.AsText = true},                            // ~ ·
     });
 }();
 
@@ -103,7 +104,7 @@ void DrawLetters(HDC dc, const char* letters, RECT cell) {
 }  // namespace
 
 wchar_t GlyphCharacter(Byte code) {
-    return GlyphOf(code).Character;
+    return GlyphOf(code).AsText ? static_cast<wchar_t>(GlyphShownCharacter(code)) : L' ';
 }
 
 void DrawGlyphShape(HDC dc, Byte code, const RECT& cell, bool bold) {

@@ -167,7 +167,9 @@ struct TerminalSettings {
     KanjiOut KanjiOutKind = KanjiOut::Ascii;
     CodePage CodePageFrom = CodePage::None;
     CodePage CodePageTo = CodePage::None;
-    Flags<GlyphCategory> SpecialGlyphCategories;
+    // A UTF-8 device counts these characters one column wide, as line glyphs are.
+    Flags<GlyphCategory> SpecialGlyphCategories{
+        GlyphCategory::BoxDrawing, GlyphCategory::ShadesAndBullets, GlyphCategory::Dots};
     bool QuestionMarkTwice = false;
 
     // Emulation

@@ -2,6 +2,7 @@
 
 #include "core/engine/buffer/screen_buffer.h"
 #include "core/engine/text/code_conversion.h"
+#include "core/engine/text/glyph_characters.h"
 
 namespace velm {
 
@@ -10,6 +11,10 @@ std::string RowText(int row) {
     const CellPlanes line = RowAt(row);
     std::string text;
     for (int column = 0; column <= LastColumn(); ++column) {
+        if (line.Has(column, CellFlag::SpecialGlyph)) {
+            text += EncodeUtf8(GlyphShownCharacter(line.CharacterAt(column)));
+            continue;
+        }
         CharCode code = line.CharacterAt(column);
         if (line.IsWideFirstHalf(column)) code = MakeCharCode(code, line.CharacterAt(++column));
         const bool isControl = code < ' ' || code == kDel;

@@ -1,5 +1,5 @@
-// The buffer as a person would read it: UTF-8, without trailing blanks, special glyphs as their
-// letters, and U+FFFD for a byte that is no character.
+// The buffer as a person would read it: UTF-8, without trailing blanks, line glyphs as the
+// characters that they show, and U+FFFD for a byte that is no character.
 #pragma once
 
 #include <string>

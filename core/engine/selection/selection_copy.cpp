@@ -11,6 +11,8 @@
 #include "core/engine/selection/selection_state.h"
 #include "core/engine/selection/words.h"
 #include "core/engine/terminal_settings.h"
+#include "core/engine/text/code_conversion.h"
+#include "core/engine/text/glyph_characters.h"
 
 namespace velm {
 namespace {
@@ -65,10 +67,23 @@ LinePiece PieceOfLine(int lineNumber, CellRange range, CopyStyle style) {
     return piece;
 }
 
+// A line glyph is copied as the character that it shows, or as "?" where the code page has none.
+void AppendShownGlyph(std::string& text, Byte code) {
+    const std::optional<CharCode> local = UnicodeToLocal(GlyphShownCharacter(code));
+    if (!local) return text.push_back('?');
+    if (IsDoubleByte(*local)) text.push_back(static_cast<char>(LeadByteOf(*local)));
+    text.push_back(static_cast<char>(TrailByteOf(*local)));
+}
+
 void AppendPiece(std::string& text, const CellPlanes& line, LinePiece piece, CopyFormat format) {
     const bool table = format == CopyFormat::Table;
     bool dropTab = !piece.JoinsAbove;
     for (int column = piece.Begin; column < piece.End; ++column) {
+        if (line.Has(column, CellFlag::SpecialGlyph)) {
+            AppendShownGlyph(text, line.CharacterAt(column));
+            dropTab = false;
+            continue;
+        }
         Byte character = TextAt(line, column);
         if (table && character <= ' ') character = kTab;
         if (character == kTab && dropTab) continue;
@@ -79,6 +94,7 @@ void AppendPiece(std::string& text, const CellPlanes& line, LinePiece piece, Cop
 
 std::optional<std::string> TextOf(CellRange range, CopyStyle style) try {
     const ScreenBufferLock lock;
+    RefreshLocalCodeCache();
     const int lastLine = std::min(range.End.Line, Display.LinesInUse - 1);
     std::string text;
     for (int line = std::max(range.Start.Line, 0); line <= lastLine; ++line) {

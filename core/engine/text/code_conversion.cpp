@@ -55,24 +55,6 @@ bool IsJapaneseLocale(std::string_view name) {
     return std::ranges::equal(name, std::string_view("JAPANESE"), {}, ToUpperAscii);
 }
 
-std::string EncodeUtf8(char16_t codePoint) {
-    constexpr char16_t kFirstOfThreeBytes = 0x800;
-    constexpr int kTwoByteLead = 0xC0;
-    constexpr int kThreeByteLead = 0xE0;
-    constexpr int kPayloadBits = 6;
-    const auto continuation = [](int bits) {
-        return static_cast<char>(kHighBit | (bits & ((1 << kPayloadBits) - 1)));
-    };
-
-    if (codePoint < kHighBit) return {static_cast<char>(codePoint)};
-    const int upper = codePoint >> kPayloadBits;
-    if (codePoint < kFirstOfThreeBytes) {
-        return {static_cast<char>(kTwoByteLead | upper), continuation(codePoint)};
-    }
-    return {static_cast<char>(kThreeByteLead | upper >> kPayloadBits), continuation(upper),
-            continuation(codePoint)};
-}
-
 std::string CachedLocale;
 
 }  // namespace
@@ -107,6 +89,24 @@ CharCode ShiftJisToEuc(CharCode code) {
 
 CharCode EucToShiftJis(CharCode code) {
     return JisToShiftJis(code & ~kBothHighBits);
+}
+
+std::string EncodeUtf8(char16_t codePoint) {
+    constexpr char16_t kFirstOfThreeBytes = 0x800;
+    constexpr int kTwoByteLead = 0xC0;
+    constexpr int kThreeByteLead = 0xE0;
+    constexpr int kPayloadBits = 6;
+    const auto continuation = [](int bits) {
+        return static_cast<char>(kHighBit | (bits & ((1 << kPayloadBits) - 1)));
+    };
+
+    if (codePoint < kHighBit) return {static_cast<char>(codePoint)};
+    const int upper = codePoint >> kPayloadBits;
+    if (codePoint < kFirstOfThreeBytes) {
+        return {static_cast<char>(kTwoByteLead | upper), continuation(codePoint)};
+    }
+    return {static_cast<char>(kThreeByteLead | upper >> kPayloadBits), continuation(upper),
+            continuation(codePoint)};
 }
 
 std::string MultibyteToUtf8(CharCode code, const std::string& locale) {

@@ -25,6 +25,8 @@ CharCode ShiftJisToEuc(CharCode code);
 // Also takes JIS codes: only the low seven bits of each byte count.
 CharCode EucToShiftJis(CharCode code);
 
+std::string EncodeUtf8(char16_t codePoint);
+
 // One character of the locale's code page; U+FFFD for a code that is none. Leaves the run-time
 // locale set to `locale`.
 std::string MultibyteToUtf8(CharCode code, const std::string& locale);

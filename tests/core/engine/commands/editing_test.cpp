@@ -90,10 +90,10 @@ TEST_F(EditingTest, InsertsAndDeletes) {
 TEST_F(EditingTest, Fills) {
     ExpectScreens(
         {
-            {"line above", "\e[2;2H\e[>5;3;99K", {" qqq"}, {1, 1}},
-            {"line below", "\e[2;2H\e[>5;4;2K", {"", "", " qq"}, {1, 1}},
-            {"line to the left", "\e[2;2H\e[>5;5;99K", {"", "x", "x"}, {1, 1}},
-            {"to the right of the last column", "\e[4G\e[>5;6;1K", {"  x"}, {3, 0}},
+            {"line above", "\e[2;2H\e[>5;3;99K", {" ───"}, {1, 1}},
+            {"line below", "\e[2;2H\e[>5;4;2K", {"", "", " ──"}, {1, 1}},
+            {"line to the left", "\e[2;2H\e[>5;5;99K", {"", "│", "│"}, {1, 1}},
+            {"to the right of the last column", "\e[4G\e[>5;6;1K", {"  │"}, {3, 0}},
             {"off the page", "\e[>5;3;1K\e[>5;5;1K\e[3H\e[>5;4;1K", {}, {0, 2}},
             {"in one column", "\e[>5;6;3K", {}, {0, 0}, PageSize(1, 3)},
             {"DECALN", "\e[2;3r\e[2;2H\e#8\e[9B", {"EEEE", "EEEE", "EEEE"}, {0, 2}},
@@ -119,7 +119,7 @@ TEST_F(EditingTest, NeverLeavesHalfACharacter) {
             {"rectangle", wide + "\e[1;2;1;3$z", {"    字"}, {0, 0}},
             {"selective rectangle", wide + "\e[1;2;1;3${", {"    字"}, {0, 0}},
             {"page shift", wide + "\e[6G\e9", {" 文字"}, {5, 0}},
-            {"box line", wide + "\e[>5;6;1K", {" x文字"}, {0, 0}},
+            {"box line", wide + "\e[>5;6;1K", {" │文字"}, {0, 0}},
         },
         PageSize(6, 2));
 }

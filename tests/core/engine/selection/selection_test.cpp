@@ -243,6 +243,16 @@ TEST_F(SelectionTest, ADropDuringADragEndsIt) {
     }
 }
 
+TEST_F(SelectionTest, LineGlyphsAreCopiedAsTheCharactersTheyShow) {
+    Feed("\e(0lqk`a~\e(B\r\n└─┘•x");
+    Select(Single, {{0, 0}, {6, 1}});
+    // ┌─┐◆, ▒ that the code page lacks, ·, then └─┘·x.
+    EXPECT_EQ(Copy(),
+              "\xA9\xB0\xA9\xA4\xA9\xB4\xA1\xF4?\xA1\xA4\r\n"
+              "\xA9\xB8\xA9\xA4\xA9\xBC\xA1\xA4x");
+    EXPECT_EQ(CopyRangeToString({0, 1}, {2, 1}), "\xA9\xB8\xA9\xA4");
+}
+
 TEST_F(SelectionTest, TabsAndNulsInCells) {
     PutCells(0, std::string("\t\ta\tb\0c  d\0", 11));
     Select(Triple, {{0, 0}});

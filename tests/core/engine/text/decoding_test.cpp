@@ -44,9 +44,21 @@ TEST_F(DecodingTest, Utf8BecomesTheAnsiCodePage) {
         {"four bytes, whose last three would be controls", "😛🎉\U0010FFFFx", "???x"},
         {"two question marks", "한😀", "????",
          [](auto& settings) { settings.QuestionMarkTwice = true; }},
-        {"box drawing as text", "─", "\xA9\xA4"},
-        {"box drawing as glyphs", "┌─·", "*l*q\xA1\xA4",
+        {"lines, shades and dots as glyphs", "┌─╮│░▒▓•·", "*l*q*k*x*a*a*a*~*~"},
+        {"glyphs of one category", "┌─·", "*l*q\xA1\xA4",
          [](auto& settings) { settings.SpecialGlyphCategories = {GlyphCategory::BoxDrawing}; }},
+        {"no glyphs", "─", "\xA9\xA4",
+         [](auto& settings) { settings.SpecialGlyphCategories = {}; }},
+    });
+}
+
+// As a UTF-8 device counts them.
+TEST_F(DecodingTest, BoxLinesTakeOneCell) {
+    ExpectScreens({
+        {"a pane border stays", "\e[1;41H│\e[1;42H\e[K", {At(40, "│")}, {41, 0}},
+        {"a box", "┌─┐\r\n│ │\r\n└─┘x", {"┌─┐", "│ │", "└─┘x"}, {4, 2}},
+        {"shades and dots", "░▒▓•·x", {"▒▒▒··x"}, {6, 0}},
+        {"two cells for other characters", "é←x", {"é←x"}, {5, 0}},
     });
 }
 
