@@ -1,11 +1,14 @@
 #include "core/engine/commands/rendition.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 
 #include "core/engine/buffer/redraw.h"
 #include "core/engine/buffer/screen_buffer.h"
 #include "core/engine/parser/sequence.h"
+#include "core/engine/replies/palette.h"
 #include "core/engine/terminal_settings.h"
 
 namespace velm {
@@ -31,8 +34,11 @@ enum Rendition {
     kFirstBrightBackground = 100,
 };
 
-// After 38 or 48: a palette index follows.
+// After 38 or 48: a palette index follows, or the red, green and blue of a colour.
 constexpr int kByIndex = 5;
+constexpr int kByComponents = 2;
+constexpr std::size_t kComponentCount = 3;
+constexpr int kMaxComponent = 255;
 
 enum Protection { kDefaultProtection, kProtect, kUnprotect };
 
@@ -62,8 +68,27 @@ bool SetNormal() {
     return true;
 }
 
-// Takes "5;n" from the front of `rest`. Any other form stays there, to be read as renditions.
+// Takes "2;r;g;b", or as much of it as there is, from the front of `rest`. The colour is the
+// palette's nearest to it, where 256 colours are on.
+std::optional<int> TakeColorComponents(std::span<const int>& rest) {
+    const std::span<const int> components = rest.first(std::min(rest.size(), kComponentCount));
+    rest = rest.subspan(components.size());
+    if (components.size() < kComponentCount || !Settings.ColorFlags.Has(ColorFlag::IndexedColors)) {
+        return std::nullopt;
+    }
+    const auto component = [&](std::size_t which) {
+        return static_cast<std::uint8_t>(std::clamp(components[which], 0, kMaxComponent));
+    };
+    return NearestExtendedColor(Rgb(component(0), component(1), component(2)));
+}
+
+// Takes "5;n" or "2;r;g;b" from the front of `rest`. Any other form of an index stays there, to be
+// read as renditions.
 std::optional<int> TakeColorIndex(std::span<const int>& rest) {
+    if (!rest.empty() && rest.front() == kByComponents) {
+        rest = rest.subspan(1);
+        return TakeColorComponents(rest);
+    }
     if (!Settings.ColorFlags.Has(ColorFlag::IndexedColors)) return std::nullopt;
     if (rest.empty() || rest.front() != kByIndex) return std::nullopt;
     rest = rest.subspan(1);

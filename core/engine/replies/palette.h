@@ -11,6 +11,10 @@ namespace velm {
 void InitColorPairs();
 void InitColorPalette256();
 
+// The entry of the cube or the grey ramp, as the palette is first built, that lies nearest to
+// the colour; of two that lie as near, the lower.
+int NearestExtendedColor(Color color);
+
 // An index outside the palette gives entry 0.
 Color GetPaletteColor(int index);
 

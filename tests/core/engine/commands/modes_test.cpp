@@ -27,7 +27,13 @@ TEST_F(ModesTest, RenditionsReachTheCells) {
         {"\e[31;42;49m", Look({}, {kFore}, 1, 0)},
         {"\e[38;5;196;48;5;257;1m", Look({Bold}, {kFore, kBack}, 196, 1)},
         {"\e[38;5m", Look({})},
-        {"\e[4;38;2;255;0;1m", Look({Bold})},
+        {"\e[4;38;2;255;0;1m", Look({Underline}, {kFore}, 196)},
+        {"\e[38;2;1;4;5m", Look({}, {kFore}, 16)},
+        {"\e[38;2;238;238;0;1m", Look({Bold}, {kFore}, 226)},
+        {"\e[48;2;0;0;255;7m", Look({Reverse}, {kBack}, 0, 21)},
+        {"\e[38;2;155;0;0;48;2;128;128;128m", Look({}, {kFore, kBack}, 88, 244)},
+        {"\e[38;2;999;;m", Look({}, {kFore}, 196)},
+        {"\e[1;48;2;5m", Look({Bold})},
         {"\e[1\"q\e[1;0m", Look({}, {SecondFlag::Protected})},
         {"\e[>5;12;3K\e[>5;12;8K", Look({}, {kFore}, 4)},
     };
@@ -39,6 +45,8 @@ TEST_F(ModesTest, RenditionsReachTheCells) {
     Start([](auto& settings) { settings.ColorFlags = {ColorFlag::AnsiColors}; });
     Feed("\e[31;42;100;91;38;5;9mx");
     EXPECT_EQ(CellAt(0, 0).Attribute, Look({Blink}));
+    Feed("\ec\e[38;2;1;4;5;48;2;7;7;7mx");
+    EXPECT_EQ(CellAt(0, 0).Attribute, Look({})) << "true colour without 256 colours";
 }
 
 TEST_F(ModesTest, FlagsAreSetResetAndClearedByTheRightResets) {

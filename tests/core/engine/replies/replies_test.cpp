@@ -69,6 +69,8 @@ TEST_F(ReplyTest, SettingRequests) {
         {"unprotected", Request("\"q"), Dcs("0$r0\"q")},
         {"protected", "\e[1\"q" + Request("\"q"), Dcs("0$r1\"q")},
         {"margins", "\e[3;9r" + Request("r"), Dcs("0$r3;9r")},
+        {"true colour as the nearest entry", "\e[38;2;255;0;0;48;2;0;0;255m" + Request("m"),
+         Dcs("0$r38;5;196;48;5;21m")},
         {"unknown, and not repeated", Request("mm") + Request(""), Dcs("1$r") + Dcs("1$r")},
         {"swapped codes", Request("r") + Request("x"), Dcs("1$r1;24r") + Dcs("0$r"), swapped},
         {"two intermediates", Dcs("$$qm"), ""},
