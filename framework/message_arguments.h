@@ -21,7 +21,8 @@ auto MessageArguments(WPARAM wParam, LPARAM lParam) {
         return std::tuple<UINT, int, int>(word, LOWORD(lParam), HIWORD(lParam));
     } else if constexpr (Message == WM_ERASEBKGND) {
         return std::tuple(reinterpret_cast<HDC>(wParam));
-    } else if constexpr (Message == WM_CHAR || Message == WM_KEYDOWN || Message == WM_KEYUP) {
+    } else if constexpr (Message == WM_CHAR || Message == WM_KEYDOWN || Message == WM_KEYUP ||
+                         Message == WM_SYSKEYDOWN || Message == WM_SYSKEYUP) {
         // character or key, repeat count, flags
         return std::tuple<UINT, UINT, UINT>(word, LOWORD(lParam), HIWORD(lParam));
     } else if constexpr (Message == WM_VSCROLL || Message == WM_HSCROLL) {

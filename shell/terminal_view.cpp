@@ -41,6 +41,8 @@ const MessageMap& CVelm_TerminalView::GetMessageMap() const {
         on::Message<WM_CHAR>(&View::OnChar),
         on::Message<WM_KEYDOWN>(&View::OnKeyDown),
         on::Message<WM_KEYUP>(&View::OnKeyUp),
+        on::Message<WM_SYSKEYDOWN>(&View::OnSysKeyDown),
+        on::Message<WM_SYSKEYUP>(&View::OnSysKeyUp),
         on::Message<WM_VSCROLL>(&View::OnVScroll),
         on::Message<WM_HSCROLL>(&View::OnHScroll),
         on::Message<WM_MOUSEWHEEL>(&View::OnMouseWheel),

@@ -56,6 +56,8 @@ private:
     void OnChar(UINT character, UINT repeatCount, UINT flags);
     void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
     void OnKeyUp(UINT key);
+    void OnSysKeyDown(UINT key, UINT repeatCount, UINT flags);
+    void OnSysKeyUp(UINT key, UINT repeatCount, UINT flags);
 
     // view_scrolling.cpp
     static void ApplyScrollOnInputRule();

@@ -18,6 +18,12 @@ bool AcceptsTyping() {
     return Parser.KeyboardEnabled && !PasteInProgress();
 }
 
+// Windows sends F10 as a system key, for the menu; alone, it is the device's. Alt+F10 and
+// Shift+F10, the context menu, stay the system's.
+bool IsDevicesSystemKey(UINT key) {
+    return key == VK_F10 && !IsAltDown() && !IsShiftDown();
+}
+
 }  // namespace
 
 void CVelm_TerminalView::OnSetFocus() {
@@ -77,6 +83,16 @@ void CVelm_TerminalView::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
 void CVelm_TerminalView::OnKeyUp(UINT key) {
     const TerminalLock lock;
     ForgetKeyDown(key);
+}
+
+void CVelm_TerminalView::OnSysKeyDown(UINT key, UINT repeatCount, UINT flags) {
+    if (IsDevicesSystemKey(key)) return OnKeyDown(key, repeatCount, flags);
+    Default();
+}
+
+void CVelm_TerminalView::OnSysKeyUp(UINT key, UINT /*repeatCount*/, UINT /*flags*/) {
+    OnKeyUp(key);
+    if (!IsDevicesSystemKey(key)) Default();
 }
 
 }  // namespace velm

@@ -57,6 +57,19 @@ TEST_F(Keyboard, CharactersAndKeysReachTheDeviceOnce) {
     EXPECT_EQ(device.TakeHeard(), "xxx\xE4\xB8\xAD");
 }
 
+// Windows sends F10 as a system key, which would open the host's menu.
+TEST_F(Keyboard, F10ReachesTheDeviceAndShiftF10StillOpensTheMenu) {
+    EXPECT_EQ(Press({VK_F10}), "\e[21~");
+    Show("\e[?8l");  // Its release lets it count again.
+    EXPECT_EQ(Press({VK_F10}, 2), "\e[21~");
+    EXPECT_EQ(Press({VK_F10}), "\e[21~");
+
+    bool menuShown = false;
+    host.User.OnNextMenu = [&](HMENU, const RECT&) { menuShown = true; };
+    EXPECT_EQ(Press({VK_SHIFT, VK_F10}), "");
+    EXPECT_TRUE(menuShown);
+}
+
 TEST_F(Keyboard, CtrlLetterIsSentOncePerPressWhateverTheHostDoes) {
     const auto expectOncePerPress = [&](const char* hostKind) {
         EXPECT_EQ(Press({VK_CONTROL, 'C'}), "\x03") << hostKind;
