@@ -6,6 +6,7 @@
 #include "core/engine/buffer/cursor.h"
 #include "core/engine/buffer/redraw.h"
 #include "core/engine/buffer/screen_buffer.h"
+#include "core/engine/buffer/status_line.h"
 #include "core/engine/buffer/tab_stops.h"
 #include "core/engine/connection_state.h"
 #include "core/engine/seam/viewport.h"
@@ -21,9 +22,9 @@ bool ResizeClearsPage() {
 }
 
 // A page that shrinks gives up the rows below the cursor first, and only then scrolls.
-int RowsLostAtBottom(int rows) {
+int RowsLostAtBottom(int rows, int cursorRow) {
     if (ResizeClearsPage()) return 0;
-    return std::max(0, std::min(Display.ScreenRows - rows, LastMainRow() - Display.CursorLine));
+    return std::max(0, std::min(Display.ScreenRows - rows, LastMainRow() - cursorRow));
 }
 
 // The status line is the newest line.
@@ -32,12 +33,12 @@ void SwapWithNewestLine(int line) {
     if (line != newest) SwapCells(LineAt(line), LineAt(newest), Display.ScreenColumns);
 }
 
-// Keeps the cursor on its text, and the status line as the last row: the main area gains and
-// loses rows above it. False, with nothing changed, when memory ran out.
-bool ChangePageSize(int columns, int rows) {
+// Keeps the main area's cursor, on `cursorRow`, on its text, and the status line as the last row:
+// the main area gains and loses rows above it. False, with nothing changed, when memory ran out.
+bool ChangePageSize(int columns, int rows, int& cursorRow) {
     const bool hasStatusLine = Modes.StatusRows > 0;
-    const int lost = RowsLostAtBottom(rows);
-    const int linesFromCursor = Display.ScreenRows - lost - Display.CursorLine;
+    const int lost = RowsLostAtBottom(rows, cursorRow);
+    const int linesFromCursor = Display.ScreenRows - lost - cursorRow;
     // The status line takes the place of the last row that stays: the rows lost are main rows.
     const int lastKept = Display.LinesInUse - 1 - lost;
     if (hasStatusLine) SwapWithNewestLine(lastKept);
@@ -52,7 +53,7 @@ bool ChangePageSize(int columns, int rows) {
     SetPageRows(std::min(rows, Buffer.RingLines));
     // Rows added below the text come above the status line.
     if (hasStatusLine) SwapWithNewestLine(lastText);
-    Display.CursorLine = std::max(0, cursorLine - Display.PageStart);
+    cursorRow = std::max(0, cursorLine - Display.PageStart);
     return true;
 }
 
@@ -112,19 +113,24 @@ void ResizeTerminal(int columns, int rows) {
     rows = std::min(std::clamp(rows, 1, kMaxBufferLines) + Modes.StatusRows,
                     Settings.MaxScrollbackLines);
     const bool inStatusLine = CursorInStatusLine();
+    const int lastMainRowBefore = LastMainRow();
+    // From the status line, the main area's cursor waits to be resumed, and moves with its text.
+    int mainRow = inStatusLine ? ParkedMainRow() : Display.CursorLine;
     const bool sizeChanges = columns != Display.ScreenColumns || rows != Display.ScreenRows;
-    if (sizeChanges && !ChangePageSize(columns, rows)) return;
+    if (sizeChanges && !ChangePageSize(columns, rows, mainRow)) return;
 
     if (ResizeClearsPage()) {
         Display.CursorColumn = 0;
-        Display.CursorLine = 0;
+        Display.CursorLine = mainRow = 0;
         ScrollIntoScrollback(Display.ScreenRows, Display.ScreenRows - 1);
     }
     Display.CursorColumn = std::min(Display.CursorColumn, LastColumn());
+    mainRow = std::min(mainRow, LastMainRow());
     if (inStatusLine) {
         Display.CursorLine = Modes.ScrollTop = Modes.ScrollBottom = Display.ScreenRows - 1;
+        ParkMainCursorAfterResize(mainRow, lastMainRowBefore);
     } else {
-        Display.CursorLine = std::min(Display.CursorLine, LastMainRow());
+        Display.CursorLine = mainRow;
         ResetScrollRegion();
     }
     DropSelection();

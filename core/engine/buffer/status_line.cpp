@@ -88,6 +88,19 @@ void MoveCursorToMainArea(int column, int row) {
     MoveCursor(column, row);
 }
 
+int ParkedMainRow() {
+    return Saved.Main.Row;
+}
+
+void ParkMainCursorAfterResize(int row, int lastRowBefore) {
+    Saved.Main.Row = row;
+    const bool wholeArea = Saved.ScrollTop == 0 && Saved.ScrollBottom == lastRowBefore;
+    if (wholeArea || Saved.ScrollBottom > LastMainRow()) {
+        Saved.ScrollTop = 0;
+        Saved.ScrollBottom = LastMainRow();
+    }
+}
+
 void ResizeAndResetStatusSave(int columns, int rows) {
     ResizeTerminal(columns, rows);
     Saved.Status.Column = 0;

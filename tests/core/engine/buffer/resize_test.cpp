@@ -10,6 +10,14 @@ namespace {
 
 using ResizeTest = TerminalTest;
 
+// Scroll margins, from 0.
+struct Region {
+    int Top = 0;
+    int Bottom = 0;
+
+    bool operator==(const Region&) const = default;
+};
+
 const std::string kFive = "1\r\n2\r\n3\r\n4\r\n5";
 const std::string kShowStatus = "\e[2$~";
 const std::string kToStatus = "\e[1$}";
@@ -187,6 +195,35 @@ TEST_F(ResizeTest, TheStatusLineIsAnAreaOfItsOwn) {
              WithFlag(TerminalFlag::StatusLine, false)},
         },
         PageSize(6, 2));
+}
+
+// The main area's cursor and margins wait while the cursor is in the status line.
+TEST_F(ResizeTest, InTheStatusLineTheMainAreaIsResizedAsFromWithin) {
+    struct Case {
+        const char* Name;
+        std::string Margins;
+        int Rows;
+        Lines Page;
+        Region Region;
+    };
+    const Case cases[] = {
+        {"shorter: the rows below its cursor go", "", 3, {"1", "x", "3", "st"}, {0, 2}},
+        {"taller: rows come back above it", "", 6, {"1", "x", "3", "4", "5", "", "st"}, {0, 5}},
+        {"margins that still fit", "\e[2;3r", 3, {"1", "x", "3", "st"}, {1, 2}},
+        {"margins that fit no more", "\e[4;5r", 3, {"1", "x", "3", "st"}, {0, 2}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Start(PageSize(4, 5));
+        Feed(kFive + kStatusText);
+        Feed(test.Margins);
+        Feed("\e[2H" + kToStatus);
+        ResizeTerminal(4, test.Rows);
+        EXPECT_EQ(BrokenInvariant(), "");
+        Feed(kToMain + "x");
+        EXPECT_EQ(Page(), test.Page);
+        EXPECT_EQ((Region{Modes.ScrollTop, Modes.ScrollBottom}), test.Region);
+    }
 }
 
 TEST_F(ResizeTest, ASoftResetShowsOnlyTheCursorOfTheAreaThatItIsSentIn) {
