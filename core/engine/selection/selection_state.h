@@ -52,9 +52,12 @@ inline void DropSelection() {
     Modes.SelectionActive = false;
 }
 
-// The `count` oldest lines have left the buffer.
+// The `count` oldest lines have left the buffer. The anchor that a click leaves moves with its
+// text too, and goes with its line.
 inline void MoveSelectionUp(int count) {
-    if (!Modes.SelectionActive || count == 0) return;
+    const bool active = Modes.SelectionActive;
+    if (count == 0 || !(active || Selection.SelectionAnchored)) return;
+    if (!active && Selection.SelectionAnchor.Line < count) return DropSelection();
     const bool wasEmpty = Selection.SelectionAnchor == Selection.SelectionEnd;
     // A box that loses only some of its lines keeps its columns.
     const bool keepColumns = Selection.SelectionBoxMode && OrderedSelection().End.Line >= count;

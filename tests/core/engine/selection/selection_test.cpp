@@ -253,6 +253,27 @@ TEST_F(SelectionTest, LineGlyphsAreCopiedAsTheCharactersTheyShow) {
     EXPECT_EQ(CopyRangeToString({0, 1}, {2, 1}), "\xA9\xB8\xA9\xA4");
 }
 
+// A Shift+click extends from the click's own text.
+TEST_F(SelectionTest, AClickStaysOnItsTextWhileOldLinesLeave) {
+    Start(PageSize(12, 3), [](TerminalSettings& settings) {
+        settings.ScrollbackEnabled = false;
+        settings.CopyOnSelect = true;
+    });
+    Feed("one two\r\nthree four\r\nfive");
+    Select(Single, {{4, 1}});
+    Feed("\n");
+    EXPECT_TRUE(SetSelectionEnd(Spot{9, 0}.X(), Spot{9, 0}.Y()));
+    FinishSelection();
+    EXPECT_EQ(Windowless.Clipboard, "e fou");
+
+    Select(Single, {{4, 0}});
+    Feed("\n");
+    Windowless.Clipboard.reset();
+    EXPECT_FALSE(SetSelectionEnd(Spot{2, 1}.X(), Spot{2, 1}.Y())) << "its line has gone";
+    FinishSelection();
+    EXPECT_EQ(Windowless.Clipboard, std::nullopt);
+}
+
 TEST_F(SelectionTest, TabsAndNulsInCells) {
     PutCells(0, std::string("\t\ta\tb\0c  d\0", 11));
     Select(Triple, {{0, 0}});
