@@ -81,6 +81,17 @@ bool IsSpecialGraphic(Byte character) {
     return WithoutHighBit(character) >= kFirstGlyph;
 }
 
+void WriteCodePoint(char16_t codePoint) {
+    if (Settings.SpecialGlyphCategories != Flags<GlyphCategory>{}) {
+        const auto glyph = FindSpecialGlyph(codePoint, Settings.SpecialGlyphCategories);
+        if (glyph) return PutGlyphChar(*glyph);
+    }
+    const std::optional<CharCode> code = UnicodeToLocal(codePoint);
+    if (!code) return PutUnknownChar();
+    if (IsDoubleByte(*code)) return PutDoubleByteChar(*code);
+    PutTextChar(TrailByteOf(*code));
+}
+
 }  // namespace
 
 void PutTextChar(Byte character) {
@@ -93,19 +104,14 @@ void PutDoubleByteChar(CharCode code) {
 }
 
 void PutCodePoint(char16_t codePoint) {
-    if (Settings.SpecialGlyphCategories != Flags<GlyphCategory>{}) {
-        const auto glyph = FindSpecialGlyph(codePoint, Settings.SpecialGlyphCategories);
-        if (glyph) return PutGlyphChar(*glyph);
-    }
-    const std::optional<CharCode> code = UnicodeToLocal(codePoint);
-    if (!code) return PutUnknownChar();
-    if (IsDoubleByte(*code)) return PutDoubleByteChar(*code);
-    PutTextChar(TrailByteOf(*code));
+    WriteCodePoint(codePoint);
+    Parser.SingleShiftPending = false;
 }
 
 void PutUnknownChar() {
     PutTextChar('?');
     if (Settings.QuestionMarkTwice) PutTextChar('?');
+    Parser.SingleShiftPending = false;
 }
 
 }  // namespace velm

@@ -9,6 +9,7 @@ namespace velm {
 void PutTextChar(Byte character);
 void PutDoubleByteChar(CharCode code);
 
+// A decoded character. These two end a single shift, whatever the length of the character.
 void PutCodePoint(char16_t codePoint);
 // For a character that has no form in the ANSI code page.
 void PutUnknownChar();

@@ -94,6 +94,8 @@ TEST_F(DecodingTest, InvokesDesignatedSets) {
         {"G1 holds graphics from the start", "\x0Eq\x0Fq", "*qq"},
         {"single shifts", "\e*0\eNqq\eOq", "*qqq"},
         {"a single shift waits while controls run", "\e*0a\eN\r\x7F\e[1mq", "*q"},
+        {"and ends at a character of any length", "\e*0\eNéq\eN中q\eN😀q\eN─q",
+         "\xA8\xA6q\xD6\xD0q?q*qq"},
         {"locking shifts", "\e+0\eoq\enq", "*qq"},
         {"unknown sets change nothing", "\e(0\e(Z\e(I\e$Bq", "*q"},
         {"the right half", "\xF1\e~\xF1", "\xF1*q", Receiving(Language::EightBitControls, {})},
