@@ -69,7 +69,10 @@ void SetUpBackground() {
     ReadSetupKeys(Settings.SetupFileName);
     if (!Settings.BgEnabled) return;
 
-    Background.PluginFolderPattern = PatternForAllIn(BesideThisLibrary(Settings.BgPluginPath));
+    // An empty name is no folder: the library's own holds libraries that are no plug-ins.
+    if (!Settings.BgPluginPath.empty()) {
+        Background.PluginFolderPattern = PatternForAllIn(BesideThisLibrary(Settings.BgPluginPath));
+    }
     Background.Layers = LoadLayers();
     Background.AlphaBlendFn = ChooseBlendFunction();
     Background.EnumDisplayMonitorsFn =

@@ -21,10 +21,12 @@ struct InterfaceReleaser {
 template <typename Interface>
 using UniqueInterface = std::unique_ptr<Interface, InterfaceReleaser>;
 
-// False when the file cannot be read, or the plug-ins cannot be looked for.
+// False when the file cannot be read, or the plug-ins cannot be looked for. Without a folder
+// there are none.
 bool OfferToPlugins(BackgroundSource& source, const std::string& pluginFolderPattern) {
     auto padded = ReadWholeFile(source.File, kPluginProbeLength);
     if (!padded) return false;
+    if (pluginFolderPattern.empty()) return true;
     const auto libraries = FindFiles(pluginFolderPattern);
     if (!libraries) return false;
 

@@ -168,6 +168,18 @@ TEST_F(PictureLoading, ARelativePluginFolderIsBesideTheLibraryAndNotInTheCurrent
     EXPECT_EQ(Composite(), kRows);
 }
 
+// Not the folder of the library, where every file would be tried as one.
+TEST_F(PictureLoading, AnEmptyPluginFolderIsNoFolder) {
+    const std::filesystem::path beside = ProgramFolder() / "velm test plug-in.dll";
+    WriteTestFile(beside, PluginLibrary());
+    StartWithPicture(Sample(kRows).ForPlugin(), "BGSPIPath=");
+    EXPECT_EQ(Composite(), allYellow_);
+    StartWithPicture(Sample(kRows).AsBmp(), "BGSPIPath=");
+    EXPECT_EQ(Composite(), kRows);
+    std::error_code ignored;
+    std::filesystem::remove(beside, ignored);
+}
+
 TEST_F(PictureLoading, TheBitmapFromOleOutlivesThePictureObject) {
     WriteTestFile("sample.bmp", Sample(kRows).AsBmp());
     EXPECT_EQ(ReadRows(CreateBitmapDC(LoadPictureWithOle("sample.bmp")).get()), kRows);
