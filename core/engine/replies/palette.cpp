@@ -79,10 +79,12 @@ int NearestExtendedColor(Color color) {
     int nearest = kBaseColorCount +
                   (level(RedOf(color)) * kCubeSide + level(GreenOf(color))) * kCubeSide +
                   level(BlueOf(color));
+    int nearestDistance = SquaredDistance(kBuiltPalette[nearest], color);
     for (int grey = kFirstGreyEntry; grey < kPaletteSize; ++grey) {
-        if (SquaredDistance(kBuiltPalette[grey], color) <
-            SquaredDistance(kBuiltPalette[nearest], color)) {
+        const int distance = SquaredDistance(kBuiltPalette[grey], color);
+        if (distance < nearestDistance) {
             nearest = grey;
+            nearestDistance = distance;
         }
     }
     return nearest;
