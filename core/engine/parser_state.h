@@ -53,6 +53,14 @@ struct CharacterSetState {
 
 inline constexpr int kMaxCsiParams = 16;
 inline constexpr int kMaxIntermediates = 5;
+// The longest list that a parameter carries after its colons: 38:2:id:r:g:b.
+inline constexpr int kMaxSubParams = 5;
+
+// What followed a parameter's colons. Count goes on past the values kept, to kMaxSubParams + 1.
+struct SubParamList {
+    std::array<int, kMaxSubParams> Values{};
+    int Count = 0;
+};
 
 struct ParserState {
     velm::ParseMode ParseMode = velm::ParseMode::Text;
@@ -61,6 +69,8 @@ struct ParserState {
     // The sequence being collected. Both arrays count from 1; read them through sequence.h.
     std::array<int, kMaxCsiParams + 1> CsiParams{};
     int CsiParamCount = 1;
+    std::array<SubParamList, kMaxCsiParams + 1> CsiSubParams{};
+    bool InSubParams = false;  // Digits go to the last parameter's sub-parameters.
     std::array<Byte, kMaxIntermediates + 1> Intermediates{};
     int IntermediateCount = 0;
     Byte PrivatePrefix = 0;

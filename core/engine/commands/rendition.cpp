@@ -39,6 +39,12 @@ constexpr int kByIndex = 5;
 constexpr int kByComponents = 2;
 constexpr std::size_t kComponentCount = 3;
 constexpr int kMaxComponent = 255;
+// After 38:2 a colour-space id may stand before the components.
+constexpr std::size_t kWithColorSpace = 1 + 1 + kComponentCount;
+
+// After 4: the kind of underline, of which there is one here.
+constexpr int kNoUnderline = 0;
+constexpr int kLastUnderlineStyle = 5;
 
 enum Protection { kDefaultProtection, kProtect, kUnprotect };
 
@@ -98,6 +104,12 @@ std::optional<int> TakeColorIndex(std::span<const int>& rest) {
     return index;
 }
 
+// After 38 or 48, when the colour was known.
+bool SetIndexedColor(int value, std::optional<int> index) {
+    if (!index) return false;
+    return value == kIndexedForeground ? SetForeground(index) : SetBackground(index);
+}
+
 bool ApplyAnsiColor(int value) {
     const auto isColorFrom = [value](int first) {
         return value >= first && value < first + kAnsiColorCount;
@@ -129,12 +141,34 @@ bool ApplyRendition(int value, std::span<const int>& rest) {
         case kDefaultForeground: return SetForeground({});
         case kDefaultBackground: return SetBackground({});
         case kIndexedForeground:
-        case kIndexedBackground: {
-            const std::optional<int> index = TakeColorIndex(rest);
-            if (!index) return false;
-            return value == kIndexedForeground ? SetForeground(index) : SetBackground(index);
-        }
+        case kIndexedBackground: return SetIndexedColor(value, TakeColorIndex(rest));
         default: return ApplyAnsiColor(value);
+    }
+}
+
+std::optional<int> ColorFromSubParams(std::span<const int> subParams) {
+    std::span<const int> rest = subParams;
+    if (rest.front() != kByComponents) return TakeColorIndex(rest);
+    // A colour-space id, perhaps empty, may stand before the components.
+    rest = rest.subspan(rest.size() >= kWithColorSpace ? 2 : 1);
+    return TakeColorComponents(rest);
+}
+
+// A parameter with sub-parameters: they say what kind of underline, or which colour. Any other
+// rendition drops them.
+bool ApplyRenditionWith(int value, std::span<const int> subParams) {
+    switch (value) {
+        case kUnderline: {
+            const int style = subParams.front();
+            if (style < kNoUnderline || style > kLastUnderlineStyle) return false;
+            return SetFlag(CellFlag::Underline, style != kNoUnderline);
+        }
+        case kIndexedForeground:
+        case kIndexedBackground: return SetIndexedColor(value, ColorFromSubParams(subParams));
+        default: {
+            std::span<const int> nothingMore;
+            return ApplyRendition(value, nothingMore);
+        }
     }
 }
 
@@ -144,9 +178,12 @@ void ApplyGraphicRendition() {
     DrawPendingRun();
     bool known = false;
     for (std::span<const int> rest = AllParams(); !rest.empty();) {
+        const int position = Parser.CsiParamCount - static_cast<int>(rest.size()) + 1;
         const int value = rest.front();
         rest = rest.subspan(1);
-        known |= ApplyRendition(value, rest);
+        const std::span<const int> subParams = SubParams(position);
+        known |=
+            subParams.empty() ? ApplyRendition(value, rest) : ApplyRenditionWith(value, subParams);
     }
     if (known) SetBufferAttribute(Parser.CurrentAttribute);
 }

@@ -26,6 +26,8 @@ inline void CollectCsiSequence(Byte byte) {
         RunCsiFinal(byte);
     } else if (IsControl(byte)) {
         ExecuteControlChar(byte);
+    } else if (byte == ':') {
+        StartSubParameter();
     } else if (ByteRange{'<', '?'}.Contains(byte)) {
         if (Parser.CsiFirstByte) Parser.PrivatePrefix = byte;
     } else if (byte > kNoBreakSpace) {

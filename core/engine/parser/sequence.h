@@ -37,14 +37,27 @@ inline std::span<const int> AllParams() {
     return std::span(Parser.CsiParams).subspan(1, Parser.CsiParamCount);
 }
 
+// What followed the colons of the parameter at `position`; empty when it had none.
+inline std::span<const int> SubParams(int position) {
+    if (position > Parser.CsiParamCount) return {};
+    const SubParamList& list = Parser.CsiSubParams[position];
+    return std::span(list.Values).first(std::min(list.Count, kMaxSubParams));
+}
+
 inline std::string_view AllIntermediates() {
     return {reinterpret_cast<const char*>(&Parser.Intermediates[1]),
             static_cast<std::size_t>(Parser.IntermediateCount)};
 }
 
+inline void StartParameter(int position) {
+    Parser.CsiParams[position] = 0;
+    Parser.CsiSubParams[position].Count = 0;
+    Parser.InSubParams = false;
+}
+
 inline void ClearSequence() {
     Parser.CsiParamCount = 1;
-    Parser.CsiParams[1] = 0;
+    StartParameter(1);
     Parser.IntermediateCount = 0;
     Parser.PrivatePrefix = 0;
 }
@@ -74,14 +87,38 @@ inline void CollectIntermediate(Byte byte) {
     Parser.Intermediates[Parser.IntermediateCount] = byte;
 }
 
+// A colon ends the parameter's number; what follows, up to the next semicolon, is its list of
+// sub-parameters, which never changes its value or the count of parameters. Values beyond the
+// list's room are dropped, though still counted.
+inline void StartSubParameter() {
+    SubParamList& list = Parser.CsiSubParams[Parser.CsiParamCount];
+    Parser.InSubParams = true;
+    if (list.Count > kMaxSubParams) return;
+    if (list.Count < kMaxSubParams) list.Values[list.Count] = 0;
+    ++list.Count;
+}
+
+inline void AppendSubParameterDigit(Byte byte) {
+    SubParamList& list = Parser.CsiSubParams[Parser.CsiParamCount];
+    if (list.Count <= kMaxSubParams) {
+        int& value = list.Values[list.Count - 1];
+        value = AppendDigit(value, byte);
+    }
+}
+
 // Takes a digit, a semicolon or an intermediate; false for any other byte. Beyond the limit,
 // digits go on into the last parameter.
 inline bool CollectParameterByte(Byte byte) {
     if (IsDigit(byte)) {
+        if (Parser.InSubParams) [[unlikely]] {
+            AppendSubParameterDigit(byte);
+            return true;
+        }
         int& parameter = Parser.CsiParams[Parser.CsiParamCount];
         parameter = AppendDigit(parameter, byte);
     } else if (byte == ';') {
-        if (Parser.CsiParamCount < kMaxCsiParams) Parser.CsiParams[++Parser.CsiParamCount] = 0;
+        Parser.InSubParams = false;
+        if (Parser.CsiParamCount < kMaxCsiParams) StartParameter(++Parser.CsiParamCount);
     } else if (IsIntermediate(byte)) {
         CollectIntermediate(byte);
     } else {

@@ -34,6 +34,14 @@ TEST_F(ModesTest, RenditionsReachTheCells) {
         {"\e[38;2;155;0;0;48;2;128;128;128m", Look({}, {kFore, kBack}, 88, 244)},
         {"\e[38;2;999;;m", Look({}, {kFore}, 196)},
         {"\e[1;48;2;5m", Look({Bold})},
+        {"\e[4:3m", Look({Underline})},
+        {"\e[1;4m\e[4:0m", Look({Bold})},
+        {"\e[4:6;1:2m", Look({Bold})},
+        {"\e[38:5:196;1m", Look({Bold}, {kFore}, 196)},
+        {"\e[38:2:255:0:0m", Look({}, {kFore}, 196)},
+        {"\e[38:2::255:0:0m", Look({}, {kFore}, 196)},
+        {"\e[48:2:1:0:0:255;7m", Look({Reverse}, {kBack}, 0, 21)},
+        {"\e[38:2:255:0;4m", Look({Underline})},
         {"\e[1\"q\e[1;0m", Look({}, {SecondFlag::Protected})},
         {"\e[>5;12;3K\e[>5;12;8K", Look({}, {kFore}, 4)},
     };
@@ -47,6 +55,8 @@ TEST_F(ModesTest, RenditionsReachTheCells) {
     EXPECT_EQ(CellAt(0, 0).Attribute, Look({Blink}));
     Feed("\ec\e[38;2;1;4;5;48;2;7;7;7mx");
     EXPECT_EQ(CellAt(0, 0).Attribute, Look({})) << "true colour without 256 colours";
+    Feed("\ec\e[38:5:5;4mx");
+    EXPECT_EQ(CellAt(0, 0).Attribute, Look({Underline})) << "a colour's index is no rendition";
 }
 
 TEST_F(ModesTest, FlagsAreSetResetAndClearedByTheRightResets) {

@@ -13,6 +13,10 @@ namespace {
 using namespace std::string_literals;
 using ParserTest = TerminalTest;
 
+std::vector<int> Values(std::span<const int> values) {
+    return {values.begin(), values.end()};
+}
+
 void AtLevelTwo(TerminalSettings& settings) {
     settings.TerminalId = 6;
 }
@@ -28,10 +32,12 @@ TEST_F(ParserTest, RecoversFromBrokenAndUnknownSequences) {
          {"AB"},
          {2, 0}},
         {"text abandons", "\e[5中\e(文", {"中文"}, {4, 0}},
-        {"DEL, NUL and colons are dropped",
-         "a\x7F\0\e\x7F[:1\x7F:2Gb"s,
+        {"DEL and NUL are dropped",
+         "a\x7F\0\e\x7F[1\x7F"
+         "2Gb"s,
          {"a" + At(10, "b")},
          {12, 0}},
+        {"a colon ends the number", "\e[2:3Hx\e[3:1:1;4:9Hy", {"", "x", "   y"}, {4, 2}},
         {"a late prefix is dropped", "\e[3?G", {}, {2, 0}},
         {"unknown finals", "\e[5b\e[<1A\e[1 !A\e%G\e###8\eQx", {"x"}, {1, 0}},
         {"strings are skipped", "\e_a\tb\e\\\eXc\e\\\e]9;d\a\ePqe\e\\\eP:f\e\\x", {"x"}, {1, 0}},
@@ -53,6 +59,18 @@ TEST_F(ParserTest, KeepsSixteenParameters) {
     Feed("\e[" + Repeat("0;", 15) + "5;7y");
     EXPECT_EQ(AllParams().size(), 16U);
     EXPECT_EQ(Param(16), 57);
+
+    // What follows a colon belongs to the parameter before it, as far as the next semicolon.
+    Feed("\e[" + Repeat("1:2;", 15) + "3:4;5:6y");
+    EXPECT_EQ(AllParams().size(), 16U);
+    EXPECT_EQ(Param(15), 1);
+    EXPECT_EQ(Param(16), 35);
+    EXPECT_EQ(Values(SubParams(16)), (std::vector{4, 6}));
+
+    Feed("\e[:1::22:3:4:5:6;7y");
+    EXPECT_EQ(Values(AllParams()), (std::vector{0, 7}));
+    EXPECT_EQ(Values(SubParams(1)), (std::vector{1, 0, 22, 3, 4}));
+    EXPECT_TRUE(SubParams(2).empty());
 }
 
 TEST_F(ParserTest, TakesEightBitControlsByLevelAndLanguage) {
