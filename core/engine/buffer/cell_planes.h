@@ -32,6 +32,8 @@ struct CellPlanes {
     bool Has(int index, CellFlag flag) const { return BitsAt(index).Has(flag); }
     bool IsWideFirstHalf(int index) const { return Has(index, CellFlag::WideFirstHalf); }
     bool IsWideSecondHalf(int index) const { return index > 0 && IsWideFirstHalf(index - 1); }
+    // A line glyph is stored as a letter, which is not the text that it shows.
+    bool IsLineGlyph(int index) const { return Has(index, CellFlag::SpecialGlyph); }
 
     CellAttribute AttributeAt(int index) const {
         return {BitsAt(index), Flags<SecondFlag>(Planes[kSecond][index]),

@@ -79,7 +79,7 @@ void AppendPiece(std::string& text, const CellPlanes& line, LinePiece piece, Cop
     const bool table = format == CopyFormat::Table;
     bool dropTab = !piece.JoinsAbove;
     for (int column = piece.Begin; column < piece.End; ++column) {
-        if (line.Has(column, CellFlag::SpecialGlyph)) {
+        if (line.IsLineGlyph(column)) {
             AppendShownGlyph(text, line.CharacterAt(column));
             dropTab = false;
             continue;

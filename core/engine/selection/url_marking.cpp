@@ -16,6 +16,17 @@ bool FollowsUrlCell(int column) {
     return cell > 0 && FollowsCellBefore(cell) && Buffer.Cells.Has(cell - 1, CellFlag::Url);
 }
 
+bool HoldsUrlCharacter(const CellPlanes& line, int column) {
+    return IsUrlCharacter(line.CharacterAt(column)) && !line.IsLineGlyph(column);
+}
+
+bool HoldUrlCharacters(const CellPlanes& line, int first, int last) {
+    for (int column = first; column <= last; ++column) {
+        if (!HoldsUrlCharacter(line, column)) return false;
+    }
+    return true;
+}
+
 void MarkSchemeEndingAt(int column) {
     const CellPlanes& line = Buffer.CurrentLine;
     const std::string_view text(reinterpret_cast<const char*>(line.Text()), column + 1);
@@ -24,6 +35,7 @@ void MarkSchemeEndingAt(int column) {
     for (const std::string_view scheme : kUrlSchemes) {
         if (!text.ends_with(scheme)) continue;
         const int first = static_cast<int>(text.size() - scheme.size());
+        if (!HoldUrlCharacters(line, first, column)) continue;
         for (int cell = first; cell <= column; ++cell) line.SetFlag(cell, CellFlag::Url);
         break;
     }
@@ -39,7 +51,7 @@ bool FollowsCellBefore(int cell) {
 
 void MarkUrl(int column) {
     if (column > LastColumn()) return;
-    if (FollowsUrlCell(column) && IsUrlCharacter(Buffer.CurrentLine.CharacterAt(column))) {
+    if (FollowsUrlCell(column) && HoldsUrlCharacter(Buffer.CurrentLine, column)) {
         Buffer.CurrentLine.SetFlag(column, CellFlag::Url);
     } else {
         MarkSchemeEndingAt(column);

@@ -9,6 +9,7 @@
 namespace velm {
 
 bool IsWordDelimiter(const CellPlanes& line, int column) {
+    if (line.IsLineGlyph(column)) return true;
     if (line.IsWideFirstHalf(column)) return Settings.DbcsIsDelimiter;
     // NUL is one too: it matches the terminator.
     return std::strchr(Settings.WordDelimiters.c_str(), line.CharacterAt(column)) != nullptr;
@@ -43,7 +44,8 @@ bool CharacterRun::Takes(CellPosition cell) const {
     const CellPlanes line = LineAt(cell.Line);
     if (!IsWordDelimiter(sampleLine_, sampleColumn_)) return !IsWordDelimiter(line, cell.Column);
     if (sampleLine_.IsWideFirstHalf(sampleColumn_)) return line.IsWideFirstHalf(cell.Column);
-    return line.CharacterAt(cell.Column) == sampleLine_.CharacterAt(sampleColumn_);
+    return line.CharacterAt(cell.Column) == sampleLine_.CharacterAt(sampleColumn_) &&
+           line.IsLineGlyph(cell.Column) == sampleLine_.IsLineGlyph(sampleColumn_);
 }
 
 bool CharacterRun::ReachesInto(int line) const {

@@ -42,6 +42,9 @@ TEST_F(UrlTest, IsMarkedFromItsSchemeToItsLastCharacter) {
         {"ftp://a mms://b", "ftp://a mms://b"},
         {"news://a中b", "news://a"},
         {"file://a ttp://b", ""},
+        {"http://a/c│─·", "http://a/c"},
+        {"http://a\e(0x\e(Bb", "http://a"},
+        {"\e(0ftp\e(B://a \e(0s\e(Bftp://b", "         ftp://b"},
         {"\e[4h\e[13Gtftp://a", At(12, "tftp://a")},
     };
     for (const auto& [output, marked] : cases) {
@@ -75,6 +78,7 @@ TEST_F(UrlTest, OnlyTextWithASchemeIsOpened) {
         {"scheme overwritten", "http://calc.exe\r       ", {9, 0}, {}},
         {"network path left", "http://\\\\host\\a.exe\r\e[7X", {9, 0}, {}},
         {"scheme deleted", "http://calc.exe\r\e[7P", {2, 0}, {}},
+        {"up to a line glyph", "http://a/c│─·", {2, 0}, {"http://a/c"}},
     };
     for (const auto& test : cases) {
         Show(test.Output);
