@@ -89,8 +89,8 @@ std::optional<int> TakeColorComponents(std::span<const int>& rest) {
 }
 
 // Takes "5;n" or "2;r;g;b" from the front of `rest`. Any other form of an index stays there, to be
-// read as renditions.
-std::optional<int> TakeColorIndex(std::span<const int>& rest) {
+// read as renditions. Inline, for coloured output has one or two in every word.
+[[gnu::always_inline]] inline std::optional<int> TakeColorIndex(std::span<const int>& rest) {
     if (!rest.empty() && rest.front() == kByComponents) {
         rest = rest.subspan(1);
         return TakeColorComponents(rest);
@@ -154,22 +154,16 @@ std::optional<int> ColorFromSubParams(std::span<const int> subParams) {
     return TakeColorComponents(rest);
 }
 
-// A parameter with sub-parameters: they say what kind of underline, or which colour. Any other
-// rendition drops them.
+constexpr bool TakesSubParams(int value) {
+    return value == kUnderline || value == kIndexedForeground || value == kIndexedBackground;
+}
+
+// A parameter with sub-parameters: they say what kind of underline, or which colour.
 bool ApplyRenditionWith(int value, std::span<const int> subParams) {
-    switch (value) {
-        case kUnderline: {
-            const int style = subParams.front();
-            if (style < kNoUnderline || style > kLastUnderlineStyle) return false;
-            return SetFlag(CellFlag::Underline, style != kNoUnderline);
-        }
-        case kIndexedForeground:
-        case kIndexedBackground: return SetIndexedColor(value, ColorFromSubParams(subParams));
-        default: {
-            std::span<const int> nothingMore;
-            return ApplyRendition(value, nothingMore);
-        }
-    }
+    if (value != kUnderline) return SetIndexedColor(value, ColorFromSubParams(subParams));
+    const int style = subParams.front();
+    if (style < kNoUnderline || style > kLastUnderlineStyle) return false;
+    return SetFlag(CellFlag::Underline, style != kNoUnderline);
 }
 
 }  // namespace
@@ -181,9 +175,12 @@ void ApplyGraphicRendition() {
         const int position = Parser.CsiParamCount - static_cast<int>(rest.size()) + 1;
         const int value = rest.front();
         rest = rest.subspan(1);
-        const std::span<const int> subParams = SubParams(position);
-        known |=
-            subParams.empty() ? ApplyRendition(value, rest) : ApplyRenditionWith(value, subParams);
+        // Other renditions drop their sub-parameters.
+        if (HasSubParams(position) && TakesSubParams(value)) [[unlikely]] {
+            known |= ApplyRenditionWith(value, SubParams(position));
+        } else {
+            known |= ApplyRendition(value, rest);
+        }
     }
     if (known) SetBufferAttribute(Parser.CurrentAttribute);
 }

@@ -19,7 +19,7 @@ void AbandonSequenceFor(Byte text);
 // The byte after a DLE or CAN that announces a file transfer ends the batch.
 void FinishTransferStart();
 
-inline void CollectCsiSequence(Byte byte) {
+[[gnu::always_inline]] inline void CollectCsiSequence(Byte byte) {
     if (CollectParameterByte(byte)) {
         // Taken.
     } else if (IsCsiFinal(byte)) {

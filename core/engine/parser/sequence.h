@@ -37,6 +37,10 @@ inline std::span<const int> AllParams() {
     return std::span(Parser.CsiParams).subspan(1, Parser.CsiParamCount);
 }
 
+inline bool HasSubParams(int position) {
+    return position <= Parser.CsiParamCount && Parser.CsiSubParams[position].Count > 0;
+}
+
 // What followed the colons of the parameter at `position`; empty when it had none.
 inline std::span<const int> SubParams(int position) {
     if (position > Parser.CsiParamCount) return {};
@@ -88,23 +92,10 @@ inline void CollectIntermediate(Byte byte) {
 }
 
 // A colon ends the parameter's number; what follows, up to the next semicolon, is its list of
-// sub-parameters, which never changes its value or the count of parameters. Values beyond the
-// list's room are dropped, though still counted.
-inline void StartSubParameter() {
-    SubParamList& list = Parser.CsiSubParams[Parser.CsiParamCount];
-    Parser.InSubParams = true;
-    if (list.Count > kMaxSubParams) return;
-    if (list.Count < kMaxSubParams) list.Values[list.Count] = 0;
-    ++list.Count;
-}
-
-inline void AppendSubParameterDigit(Byte byte) {
-    SubParamList& list = Parser.CsiSubParams[Parser.CsiParamCount];
-    if (list.Count <= kMaxSubParams) {
-        int& value = list.Values[list.Count - 1];
-        value = AppendDigit(value, byte);
-    }
-}
+// sub-parameters, which never changes its value or the count of parameters. They are rare, so
+// these two stay out of the collector's way.
+void StartSubParameter();
+void AppendSubParameterDigit(Byte byte);
 
 // Takes a digit, a semicolon or an intermediate; false for any other byte. Beyond the limit,
 // digits go on into the last parameter.
