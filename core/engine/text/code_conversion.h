@@ -52,6 +52,11 @@ inline std::optional<CharCode> UnicodeToLocal(char16_t codePoint) {
 // The special-glyph code that draws the character, if it has one in these categories.
 std::optional<Byte> FindSpecialGlyph(char16_t codePoint, Flags<GlyphCategory> categories);
 
+// False for most characters, Chinese ones among them, which then need no search of the table.
+inline bool MayHaveSpecialGlyph(char16_t codePoint) {
+    return codePoint >= SpecialGlyphTable.front().Key && codePoint <= SpecialGlyphTable.back().Key;
+}
+
 // The first entry of the composition table with this base.
 std::optional<int> FindComposition(char16_t base);
 std::optional<char16_t> ComposePair(int start, char16_t base, char16_t mark);

@@ -81,15 +81,25 @@ bool IsSpecialGraphic(Byte character) {
     return WithoutHighBit(character) >= kFirstGlyph;
 }
 
-void WriteCodePoint(char16_t codePoint) {
-    if (Settings.SpecialGlyphCategories != Flags<GlyphCategory>{}) {
-        const auto glyph = FindSpecialGlyph(codePoint, Settings.SpecialGlyphCategories);
-        if (glyph) return PutGlyphChar(*glyph);
-    }
+// False when the character has no line glyph.
+[[gnu::noinline]] bool PutLineGlyphFor(char16_t codePoint) {
+    const auto glyph = FindSpecialGlyph(codePoint, Settings.SpecialGlyphCategories);
+    if (glyph) PutGlyphChar(*glyph);
+    return glyph.has_value();
+}
+
+[[gnu::always_inline]] inline void WriteCodePoint(char16_t codePoint) {
+    if (MayHaveSpecialGlyph(codePoint) && PutLineGlyphFor(codePoint)) return;
     const std::optional<CharCode> code = UnicodeToLocal(codePoint);
     if (!code) return PutUnknownChar();
     if (IsDoubleByte(*code)) return PutDoubleByteChar(*code);
     PutTextChar(TrailByteOf(*code));
+}
+
+// A single shift applies to the character, and then ends.
+[[gnu::noinline]] void PutShiftedCodePoint(char16_t codePoint) {
+    WriteCodePoint(codePoint);
+    Parser.SingleShiftPending = false;
 }
 
 }  // namespace
@@ -103,9 +113,11 @@ void PutDoubleByteChar(CharCode code) {
     if (!TryPlainText(code, 2)) PutTwoCells(code);
 }
 
+// Apart, so that the common case hands the character on with nothing left to do afterwards.
 void PutCodePoint(char16_t codePoint) {
+    if (Parser.SingleShiftPending) [[unlikely]]
+        return PutShiftedCodePoint(codePoint);
     WriteCodePoint(codePoint);
-    Parser.SingleShiftPending = false;
 }
 
 void PutUnknownChar() {

@@ -45,6 +45,7 @@ TEST_F(DecodingTest, Utf8BecomesTheAnsiCodePage) {
         {"two question marks", "한😀", "????",
          [](auto& settings) { settings.QuestionMarkTwice = true; }},
         {"lines, shades and dots as glyphs", "┌─╮│░▒▓•·", "*l*q*k*x*a*a*a*~*~"},
+        {"the lowest and highest characters with glyphs", "·⬝", "*~*~"},
         {"glyphs of one category", "┌─·", "*l*q\xA1\xA4",
          [](auto& settings) { settings.SpecialGlyphCategories = {GlyphCategory::BoxDrawing}; }},
         {"no glyphs", "─", "\xA9\xA4",
