@@ -38,7 +38,9 @@ public:
 
     int Open(const void* /*parameters*/) override { return 0; }
     int Close() override { return 0; }
-    int Read(std::uint8_t* byte) override {
+    // Called for every byte. On a line of its own in the cache, so that code added elsewhere does
+    // not move it and sway every figure of the benchmark.
+    [[gnu::aligned(64)]] int Read(std::uint8_t* byte) override {
         if (!HasInput()) return resultWhenEmpty_;
         *byte = input_[position_++];
         return 1;
