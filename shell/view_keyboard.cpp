@@ -47,10 +47,14 @@ void CVelm_TerminalView::OnKillFocus() {
     Default();
 }
 
+// With local echo, the terminal also shows what it sent, as for keys and pastes.
 void CVelm_TerminalView::TypeCharacter(std::string_view character, UINT repeatCount) {
     const TerminalLock lock;
     if (!AcceptsTyping()) return;
-    for (UINT count = 0; count < repeatCount; ++count) SendTypedText(character);
+    for (UINT count = 0; count < repeatCount; ++count) {
+        const int sent = SendTypedText(character);
+        if (Settings.LocalEcho) EchoTypedText(character.substr(0, sent));
+    }
     ApplyScrollOnInputRule();
 }
 

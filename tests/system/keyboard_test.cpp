@@ -131,6 +131,27 @@ TEST_F(Keyboard, TheHookLastsOnlyAsLongAsTheFocus) {
     EXPECT_EQ(hostSaw, 2);
 }
 
+// SRM reset: the terminal shows what it sends, typed characters as well as keys.
+TEST_F(Keyboard, LocalEchoShowsTypedCharactersUntilItEnds) {
+    Show("\e[12l");
+    EXPECT_EQ(Press({'A'}, 1), "aa");
+    EXPECT_EQ(Press({VK_SHIFT, 'B'}), "B");
+    EXPECT_EQ(Press({VK_CONTROL, 'H'}), "\b");  // Through the keyboard hook
+    EXPECT_EQ(Press({'C'}), "c");
+    SendToView(WM_CHAR, 'x', 3);
+    SendToView(WM_IME_CHAR, 0xD6D0, 1);  // 中, which comes as two characters
+    host.Pump();
+    EXPECT_EQ(device.TakeHeard(), "xxx\xE4\xB8\xAD");
+    Show("|");  // The echo comes before what the device says.
+    EXPECT_EQ(host.ReadOutput(), "aacxxx中|");
+
+    Show("\e[12h");
+    EXPECT_EQ(Press({'D'}), "d");
+    EXPECT_EQ(Press({VK_CONTROL, 'H'}), "\b");
+    Show("|");
+    EXPECT_EQ(host.ReadOutput(), "aacxxx中||");
+}
+
 TEST_F(Keyboard, ALockedKeyboardDropsEverything) {
     Show("\e[2h");
     EXPECT_EQ(Press({'A'}) + Press({VK_CONTROL, 'C'}) + Press({VK_RETURN}), "");
