@@ -110,6 +110,8 @@ private:
     std::optional<POINT> doubleClickPoint_;
     // The first half of a typed character.
     std::string leadByte_;
+    // The last press of F10 went to the device, so its release does too.
+    bool deviceHasF10_ = false;
 
     // Other threads use these, so they change only under the TerminalLock.
     bool connected_ = false;

@@ -18,10 +18,10 @@ bool AcceptsTyping() {
     return Parser.KeyboardEnabled && !PasteInProgress();
 }
 
-// Windows sends F10 as a system key, for the menu; alone, it is the device's. Alt+F10 and
-// Shift+F10, the context menu, stay the system's.
+// Windows sends F10 as a system key, for the menu; alone, it is the device's. With Alt, Ctrl or
+// Shift (Shift+F10 is the context menu) it stays the system's, as every other system key does.
 bool IsDevicesSystemKey(UINT key) {
-    return key == VK_F10 && !IsAltDown() && !IsShiftDown();
+    return key == VK_F10 && !IsAltDown() && !IsCtrlDown() && !IsShiftDown();
 }
 
 }  // namespace
@@ -47,10 +47,14 @@ void CVelm_TerminalView::OnKillFocus() {
     Default();
 }
 
+// With local echo, the terminal also shows what it sent, as for keys and pastes.
 void CVelm_TerminalView::TypeCharacter(std::string_view character, UINT repeatCount) {
     const TerminalLock lock;
     if (!AcceptsTyping()) return;
-    for (UINT count = 0; count < repeatCount; ++count) SendTypedText(character);
+    for (UINT count = 0; count < repeatCount; ++count) {
+        const int sent = SendTypedText(character);
+        if (Settings.LocalEcho) EchoTypedText(character.substr(0, sent));
+    }
     ApplyScrollOnInputRule();
 }
 
@@ -86,13 +90,15 @@ void CVelm_TerminalView::OnKeyUp(UINT key) {
 }
 
 void CVelm_TerminalView::OnSysKeyDown(UINT key, UINT repeatCount, UINT flags) {
-    if (IsDevicesSystemKey(key)) return OnKeyDown(key, repeatCount, flags);
+    if (key == VK_F10) deviceHasF10_ = IsDevicesSystemKey(key);
+    if (key == VK_F10 && deviceHasF10_) return OnKeyDown(key, repeatCount, flags);
     Default();
 }
 
+// The release goes where the press went, whatever the modifiers have done since.
 void CVelm_TerminalView::OnSysKeyUp(UINT key, UINT /*repeatCount*/, UINT /*flags*/) {
     OnKeyUp(key);
-    if (!IsDevicesSystemKey(key)) Default();
+    if (key != VK_F10 || !std::exchange(deviceHasF10_, false)) Default();
 }
 
 }  // namespace velm

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/engine/commands/reset.h"
+#include "core/engine/connection_state.h"
 #include "core/engine/display_state.h"
 #include "core/engine/seam/input.h"
 #include "core/engine/terminal_settings.h"
@@ -109,6 +110,18 @@ TEST_F(ViewSettings, ADelayedPasteGoesOnByItselfAndShutsOutTyping) {
     Type('x');
     EXPECT_TRUE(PumpUntil([] { return !PasteInProgress(); }));
     EXPECT_EQ(device.TakeOutput(), "a\rb\rc");
+}
+
+// In line-edit mode a full line refuses the next character.
+TEST_F(ViewSettings, LocalEchoShowsOnlyWhatWasSent) {
+    Connection.LineEditMode = true;
+    Feed("\e[12l");
+    Send(WM_CHAR, 'x', kQueueSize - 1);
+    while (Connection.ReceiveQueue.Count > 0) Send(WM_TIMER, IDT_POLL);
+    Type('y');
+    Type('z');
+    EXPECT_EQ(Connection.ReceiveQueue.Count, 1);
+    Connection.LineEditMode = false;
 }
 
 TEST_F(ViewSettings, TheCaretsTimerRunsOnlyWhileTheCursorIsSteady) {

@@ -70,6 +70,28 @@ TEST_F(Keyboard, F10ReachesTheDeviceAndShiftF10StillOpensTheMenu) {
     EXPECT_TRUE(menuShown);
 }
 
+// With Alt or Ctrl, as with Shift, F10 stays the system's, and the device hears nothing.
+TEST_F(Keyboard, F10WithAModifierIsTheSystems) {
+    EXPECT_EQ(Press({VK_CONTROL, VK_F10}), "");
+    // The system takes it for F10, which asks the host's window for its menu.
+    EXPECT_EQ(host.SystemCommands, std::vector<WPARAM>{SC_KEYMENU});
+
+    host.SystemCommands.clear();
+    EXPECT_EQ(Press({VK_MENU, VK_F10}), "");
+    EXPECT_EQ(host.SystemCommands, std::vector<WPARAM>{});
+    // A lone Alt asks for the menu. Had the system missed the F10 between the last Alt's press
+    // and release, it would take this press for part of that one, and ask for nothing.
+    EXPECT_EQ(Press({VK_MENU}), "");
+    EXPECT_EQ(host.SystemCommands, std::vector<WPARAM>{SC_KEYMENU});
+}
+
+TEST_F(Keyboard, AltF4StillClosesTheHostsWindow) {
+    EXPECT_EQ(Press({VK_MENU, VK_F4}), "");
+    EXPECT_EQ(host.SystemCommands, std::vector<WPARAM>{SC_CLOSE});
+    EXPECT_FALSE(IsWindow(host.Parent()));
+    EXPECT_FALSE(device.InSession());
+}
+
 TEST_F(Keyboard, CtrlLetterIsSentOncePerPressWhateverTheHostDoes) {
     const auto expectOncePerPress = [&](const char* hostKind) {
         EXPECT_EQ(Press({VK_CONTROL, 'C'}), "\x03") << hostKind;
@@ -107,6 +129,27 @@ TEST_F(Keyboard, TheHookLastsOnlyAsLongAsTheFocus) {
     SetFocus(host.Parent());
     Press({VK_CONTROL, 'C'});
     EXPECT_EQ(hostSaw, 2);
+}
+
+// SRM reset: the terminal shows what it sends, typed characters as well as keys.
+TEST_F(Keyboard, LocalEchoShowsTypedCharactersUntilItEnds) {
+    Show("\e[12l");
+    EXPECT_EQ(Press({'A'}, 1), "aa");
+    EXPECT_EQ(Press({VK_SHIFT, 'B'}), "B");
+    EXPECT_EQ(Press({VK_CONTROL, 'H'}), "\b");  // Through the keyboard hook
+    EXPECT_EQ(Press({'C'}), "c");
+    SendToView(WM_CHAR, 'x', 3);
+    SendToView(WM_IME_CHAR, 0xD6D0, 1);  // 中, which comes as two characters
+    host.Pump();
+    EXPECT_EQ(device.TakeHeard(), "xxx\xE4\xB8\xAD");
+    Show("|");  // The echo comes before what the device says.
+    EXPECT_EQ(host.ReadOutput(), "aacxxx中|");
+
+    Show("\e[12h");
+    EXPECT_EQ(Press({'D'}), "d");
+    EXPECT_EQ(Press({VK_CONTROL, 'H'}), "\b");
+    Show("|");
+    EXPECT_EQ(host.ReadOutput(), "aacxxx中||");
 }
 
 TEST_F(Keyboard, ALockedKeyboardDropsEverything) {

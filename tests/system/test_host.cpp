@@ -38,6 +38,10 @@ std::filesystem::path MakePrivateFolder() {
 }
 
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    constexpr WPARAM kCommandBits = 0xFFF0;
+    if (message == WM_SYSCOMMAND && theHost != nullptr) {
+        theHost->SystemCommands.push_back(wParam & kCommandBits);
+    }
     if (message != kRunActionMessage) return DefWindowProcA(window, message, wParam, lParam);
     using Action = std::function<void()>;
     const std::unique_ptr<Action> action(reinterpret_cast<Action*>(lParam));

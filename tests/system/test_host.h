@@ -80,6 +80,9 @@ public:
     std::vector<HostEventRecord> Events;
     // Sees each message of the loop first, as a host's accelerators do. True swallows it.
     std::function<bool(const MSG&)> Swallow;
+    // What the host's window was asked to do (SC_CLOSE, SC_KEYMENU...), as the system's default
+    // handling of keys in the terminal asks it.
+    std::vector<WPARAM> SystemCommands;
 
 private:
     std::filesystem::path folder_;
