@@ -51,6 +51,7 @@ TEST(SystemTest, ConvertsCharactersInTheLocalesCodePage) {
     SetRuntimeLocale("japanese");
     EXPECT_EQ(WideToMultibyte(u'中'), 0x9286);
     EXPECT_EQ(MultibyteToWide(0xB1), u'ｱ');
+    EXPECT_EQ(MultibyteToWide(0x8740), u'①') << "a code that the built-in table lacks";
     EXPECT_FALSE(IsLocaleLeadByte(0xB1));
 
     SetRuntimeLocale("chs");

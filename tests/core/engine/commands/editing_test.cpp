@@ -33,6 +33,10 @@ TEST_F(EditingTest, Erases) {
              kGrid + "\e[>3;4;5K\e[>3;2;1K\e[>3;50;60K",
              {"abcdef", "ghi  l", "mnopqr"},
              {2, 1}},
+            {"private range of one column",
+             kGrid + "\e[>3;5;5K",
+             {"abcdef", "ghij l", "mnopqr"},
+             {2, 1}},
         },
         PageSize(6, 4));
 }

@@ -40,20 +40,23 @@ TEST_F(MouseTest, EachModeReportsItsOwnEvents) {
     const std::string no = kNotTaken;
     // Hover, press, drag, drag within the cell, release, hover, wheel.
     const std::pair<std::string, Lines> cases[] = {
-        {"9", {no, "\e[M\"#\"", no, no, "", no, no}},
-        {"1000", {no, "\e[M\"#\"", no, no, "\e[M#$\"", no, "\e[Ma%\""}},
-        {"1001", {no, no, no, no, no, no, no}},
-        {"1002", {no, "\e[M\"#\"", "\e[MB$\"", no, "\e[M#$\"", no, "\e[Ma%\""}},
-        {"1003", {"\e[M#\"\"", "\e[M\"#\"", "\e[MB$\"", no, "\e[M#$\"", "\e[M#%\"", "\e[Ma%\""}},
-        {"14001", {no, "\e}2,3\r", no, no, "", no, no}},
+        {"\e[?9h", {no, "\e[M\"#\"", no, no, "", no, no}},
+        {"\e[?1000h", {no, "\e[M\"#\"", no, no, "\e[M#$\"", no, "\e[Ma%\""}},
+        {"\e[?1001h", {no, no, no, no, no, no, no}},
+        {"\e[?1002h", {no, "\e[M\"#\"", "\e[MB$\"", no, "\e[M#$\"", no, "\e[Ma%\""}},
+        {"\e[?1003h",
+         {"\e[M#\"\"", "\e[M\"#\"", "\e[MB$\"", no, "\e[M#$\"", "\e[M#%\"", "\e[Ma%\""}},
+        {"\e[?14001h", {no, "\e}2,3\r", no, no, "", no, no}},
+        // The locator, with presses and releases selected, leaves the wheel to the view.
+        {"\e[1'z\e[1;3'{", {no, "\e[6;1;2;3;0&w", no, no, "\e[7;0;2;4;0&w", no, no}},
     };
-    for (const auto& [mode, reports] : cases) {
-        Enable("\e[?" + mode + "h");
+    for (const auto& [enable, reports] : cases) {
+        Enable(enable);
         const Lines seen = {AtCell(Motion, Left, 1, 1),    AtCell(Press, Right, 2, 1),
                             AtCell(Motion, Left, 3, 1),    AtCell(Motion, Left, 3, 1),
                             AtCell(Release, Right, 3, 1),  AtCell(Motion, Left, 4, 1),
                             AtCell(Wheel, WheelDown, 4, 1)};
-        EXPECT_EQ(seen, reports) << "mode " << mode;
+        EXPECT_EQ(seen, reports) << testing::PrintToString(enable);
     }
 }
 

@@ -62,6 +62,10 @@ TEST_F(ReplyTest, ControlsAreEightBitOnlyFromLevelTwo) {
 
 TEST_F(ReplyTest, SettingRequests) {
     const Configure swapped = WithFlag(TerminalFlag::SwapSettingRequestCodes, true);
+    const Configure shiftJis = [](TerminalSettings& settings) {
+        settings.Language = Language::Japanese;
+        settings.KanjiCodeReceive = KanjiCode::ShiftJis;
+    };
     ExpectReplies({
         {"level 1", Request("\"p"), Dcs("0$r61;1\"p")},
         {"level 4", Request("\"p"), Dcs("0$r64;1\"p"), Model(10)},
@@ -74,6 +78,9 @@ TEST_F(ReplyTest, SettingRequests) {
         {"unknown, and not repeated", Request("mm") + Request(""), Dcs("1$r") + Dcs("1$r")},
         {"swapped codes", Request("r") + Request("x"), Dcs("1$r1;24r") + Dcs("0$r"), swapped},
         {"two intermediates", Dcs("$$qm"), ""},
+        {"closed by the one-byte ST", "\eP$qr\x9C", Dcs("0$r1;24r")},
+        {"an ESC inside is dropped, not an end", "\eP$qr\ex\e\\", Dcs("1$r")},
+        {"0x9C is a lead byte in Shift_JIS", "\eP$qr\x9C\e\\", Dcs("1$r"), shiftJis},
     });
 }
 

@@ -15,6 +15,8 @@ using SendPathTest = TerminalTest;
 const std::string kZhongGbk = "\xD6\xD0";
 const std::string kKanji = "\x88\x9F";  // Shift_JIS
 const std::string kKatakana = "\xB1";
+// Only the locale knows it: the built-in Shift_JIS table stops before its row.
+const std::string kCircledOne = "\x87\x40";
 
 std::string TakeReceiveQueue() {
     std::string bytes;
@@ -58,6 +60,8 @@ TEST_F(SendPathTest, TextAndItsEchoAreEncodedAlikeHoweverTheyAreSplit) {
         {"Shift_JIS", Japanese(ShiftJis), mixed, mixed},
         {"EUC", Japanese(Euc), mixed, "x\xB0\xA1\xB0\xA1\x8E\xB1y"},
         {"Japanese UTF-8", Japanese(Utf8), mixed, "x亜亜ｱy"},
+        {"Japanese UTF-8 beyond the table", Japanese(Utf8), kCircledOne + kKanji + "A" + kKatakana,
+         "①亜Aｱ"},
         {"JIS", Japanese(Jis), mixed, "x\e$@0!0!\e(B\xB1y"},
         {"JIS with SO", Japanese(Jis, true, KanjiIn::Jis1983, KanjiOut::JisRoman), mixed,
          "x\e$B0!0!\e(J\0161\017y"},
