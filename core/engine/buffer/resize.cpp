@@ -113,24 +113,26 @@ void ResizeTerminal(int columns, int rows) {
     rows = std::min(std::clamp(rows, 1, kMaxBufferLines) + Modes.StatusRows,
                     Settings.MaxScrollbackLines);
     const bool inStatusLine = CursorInStatusLine();
-    const int lastMainRowBefore = LastMainRow();
-    // From the status line, the main area's cursor waits to be resumed, and moves with its text.
-    int mainRow = inStatusLine ? ParkedMainRow() : Display.CursorLine;
+    // From the status line, the main area's cursor waits to be resumed, and moves as it would here.
+    CellPosition main =
+        inStatusLine ? ParkedMainCursor() : CellPosition{Display.CursorColumn, Display.CursorLine};
     const bool sizeChanges = columns != Display.ScreenColumns || rows != Display.ScreenRows;
-    if (sizeChanges && !ChangePageSize(columns, rows, mainRow)) return;
+    if (sizeChanges && !ChangePageSize(columns, rows, main.Line)) return;
 
     if (ResizeClearsPage()) {
         Display.CursorColumn = 0;
-        Display.CursorLine = mainRow = 0;
+        Display.CursorLine = 0;
+        main = {};
         ScrollIntoScrollback(Display.ScreenRows, Display.ScreenRows - 1);
     }
-    Display.CursorColumn = std::min(Display.CursorColumn, LastColumn());
-    mainRow = std::min(mainRow, LastMainRow());
+    main = {std::min(main.Column, LastColumn()), std::min(main.Line, LastMainRow())};
     if (inStatusLine) {
+        Display.CursorColumn = std::min(Display.CursorColumn, LastColumn());
         Display.CursorLine = Modes.ScrollTop = Modes.ScrollBottom = Display.ScreenRows - 1;
-        ParkMainCursorAfterResize(mainRow, lastMainRowBefore);
+        ParkMainCursorAfterResize(main);
     } else {
-        Display.CursorLine = mainRow;
+        Display.CursorColumn = main.Column;
+        Display.CursorLine = main.Line;
         ResetScrollRegion();
     }
     DropSelection();

@@ -88,26 +88,21 @@ void MoveCursorToMainArea(int column, int row) {
     MoveCursor(column, row);
 }
 
-int ParkedMainRow() {
-    return Saved.Main.Row;
+CellPosition ParkedMainCursor() {
+    return {Saved.Main.Column, Saved.Main.Row};
 }
 
-void ParkMainCursorAfterResize(int row, int lastRowBefore) {
-    Saved.Main.Row = row;
-    const bool wholeArea = Saved.ScrollTop == 0 && Saved.ScrollBottom == lastRowBefore;
-    if (wholeArea || Saved.ScrollBottom > LastMainRow()) {
-        Saved.ScrollTop = 0;
-        Saved.ScrollBottom = LastMainRow();
-    }
+void ParkMainCursorAfterResize(CellPosition cursor) {
+    Saved.Main.Column = cursor.Column;
+    Saved.Main.Row = cursor.Line;
+    Saved.ScrollTop = 0;
+    Saved.ScrollBottom = LastMainRow();
 }
 
 void ResizeAndResetStatusSave(int columns, int rows) {
     ResizeTerminal(columns, rows);
     Saved.Status.Column = 0;
-    Saved.Main.Column = 0;
-    Saved.Main.Row = 0;
-    Saved.ScrollTop = 0;
-    Saved.ScrollBottom = LastMainRow();
+    ParkMainCursorAfterResize({});
 }
 
 }  // namespace velm

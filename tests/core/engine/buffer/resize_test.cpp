@@ -18,6 +18,10 @@ struct Region {
     bool operator==(const Region&) const = default;
 };
 
+void PrintTo(const Region& region, std::ostream* out) {
+    *out << "rows " << region.Top << " to " << region.Bottom;
+}
+
 const std::string kFive = "1\r\n2\r\n3\r\n4\r\n5";
 const std::string kShowStatus = "\e[2$~";
 const std::string kToStatus = "\e[1$}";
@@ -197,32 +201,96 @@ TEST_F(ResizeTest, TheStatusLineIsAnAreaOfItsOwn) {
         PageSize(6, 2));
 }
 
-// The main area's cursor and margins wait while the cursor is in the status line.
+// While the cursor is in the status line, the main area's cursor and margins wait; a resize
+// leaves them as the same resize made from within the main area.
 TEST_F(ResizeTest, InTheStatusLineTheMainAreaIsResizedAsFromWithin) {
     struct Case {
         const char* Name;
-        std::string Margins;
-        int Rows;
-        Lines Page;
+        std::string Above;  // Text written before kFive.
+        std::string Steps;  // Margins and cursor, in the main area.
+        std::vector<TermSize> Sizes;
+        Lines Page;  // After an "x" from the main area.
         Region Region;
+        Configure Settings = nullptr;
     };
+    const std::string onTwo = "\e[2H";
+    const std::string twoAbove = "a\r\nb\r\n";
     const Case cases[] = {
-        {"shorter: the rows below its cursor go", "", 3, {"1", "x", "3", "st"}, {0, 2}},
-        {"taller: rows come back above it", "", 6, {"1", "x", "3", "4", "5", "", "st"}, {0, 5}},
-        {"margins that still fit", "\e[2;3r", 3, {"1", "x", "3", "st"}, {1, 2}},
-        {"margins that fit no more", "\e[4;5r", 3, {"1", "x", "3", "st"}, {0, 2}},
+        {"shorter: the rows below its cursor go",
+         "",
+         onTwo,
+         {{4, 3}},
+         {"1", "x", "3", "st"},
+         {0, 2}},
+        {"shorter: the top rows go", "", "\e[5H", {{4, 3}}, {"3", "4", "x", "st"}, {0, 2}},
+        {"taller: rows are added below",
+         "",
+         onTwo,
+         {{4, 6}},
+         {"1", "x", "3", "4", "5", "", "st"},
+         {0, 5}},
+        {"taller: the text comes down from the scroll-back",
+         twoAbove,
+         onTwo,
+         {{4, 6}},
+         {"b", "1", "x", "3", "4", "5", "st"},
+         {0, 5}},
+        {"margins that still fit", "", "\e[2;3r" + onTwo, {{4, 3}}, {"1", "x", "3", "st"}, {0, 2}},
+        {"margins that fit no more",
+         "",
+         "\e[4;5r" + onTwo,
+         {{4, 3}},
+         {"1", "x", "3", "st"},
+         {0, 2}},
+        {"margins, and the text moves",
+         twoAbove,
+         "\e[2;3r" + onTwo,
+         {{4, 6}},
+         {"b", "1", "x", "3", "4", "5", "st"},
+         {0, 5}},
+        {"narrower, then wider",
+         "",
+         "\e[2;4H",
+         {{2, 5}, {4, 5}},
+         {"1", "2x", "3", "4", "5", "st"},
+         {0, 4}},
+        {"a page cleared by the resize",
+         "",
+         "\e[2;3H",
+         {{4, 3}},
+         {"x"},
+         {0, 2},
+         WithFlag(TerminalFlag::ClearOnResize)},
+    };
+    struct Result {
+        Lines Scrollback;
+        Lines Page;
+        CellPosition Cursor;
+        Region Margins;
+    };
+    const auto resize = [this](const Case& test, bool fromStatusLine) {
+        Start(PageSize(4, 5), test.Settings);
+        Feed(test.Above + kFive + kStatusText + test.Steps);
+        if (fromStatusLine) Feed(kToStatus);
+        for (const TermSize& size : test.Sizes) ResizeTerminal(size.columns, size.rows);
+        EXPECT_EQ(BrokenInvariant(), "");
+        Feed(kToMain);
+        Result result{{}, {}, Cursor(), {Modes.ScrollTop, Modes.ScrollBottom}};
+        Feed("x");
+        result.Scrollback = Scrollback();
+        result.Page = Page();
+        return result;
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
-        Start(PageSize(4, 5));
-        Feed(kFive + kStatusText);
-        Feed(test.Margins);
-        Feed("\e[2H" + kToStatus);
-        ResizeTerminal(4, test.Rows);
-        EXPECT_EQ(BrokenInvariant(), "");
-        Feed(kToMain + "x");
-        EXPECT_EQ(Page(), test.Page);
-        EXPECT_EQ((Region{Modes.ScrollTop, Modes.ScrollBottom}), test.Region);
+        const Result within = resize(test, false);
+        const Result fromStatusLine = resize(test, true);
+        EXPECT_EQ(fromStatusLine.Scrollback, within.Scrollback);
+        EXPECT_EQ(fromStatusLine.Page, within.Page);
+        EXPECT_EQ(fromStatusLine.Cursor, within.Cursor);
+        EXPECT_EQ(fromStatusLine.Margins, within.Margins);
+        EXPECT_EQ(fromStatusLine.Page, test.Page);
+        EXPECT_EQ(fromStatusLine.Margins, test.Region);
     }
 }
 

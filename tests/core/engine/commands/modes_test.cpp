@@ -32,6 +32,8 @@ TEST_F(ModesTest, RenditionsReachTheCells) {
         {"\e[38;2;238;238;0;1m", Look({Bold}, {kFore}, 226)},
         {"\e[48;2;0;0;255;7m", Look({Reverse}, {kBack}, 0, 21)},
         {"\e[38;2;155;0;0;48;2;128;128;128m", Look({}, {kFore, kBack}, 88, 244)},
+        {"\e[38;2;0;2;10m", Look({}, {kFore}, 16)},     // ties with 232: the lower entry wins
+        {"\e[38;2;13;13;13m", Look({}, {kFore}, 232)},  // ties with 233
         {"\e[38;2;999;;m", Look({}, {kFore}, 196)},
         {"\e[1;48;2;5m", Look({Bold})},
         {"\e[4:3m", Look({Underline})},
