@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "core/engine/ascii.h"
 #include "core/engine/buffer/cell_attribute.h"
@@ -69,8 +70,13 @@ struct ParserState {
     // The sequence being collected. Both arrays count from 1; read them through sequence.h.
     std::array<int, kMaxCsiParams + 1> CsiParams{};
     int CsiParamCount = 1;
+    // Bit n: parameter n has sub-parameters, and CsiSubParams[n] holds them.
+    std::uint32_t SubParamMask = 0;
     std::array<SubParamList, kMaxCsiParams + 1> CsiSubParams{};
-    bool InSubParams = false;  // Digits go to the last parameter's sub-parameters.
+    // After a colon the last parameter collects the digits of a sub-parameter, and its own
+    // value waits here.
+    bool InSubParams = false;
+    int ValueBeforeColon = 0;
     std::array<Byte, kMaxIntermediates + 1> Intermediates{};
     int IntermediateCount = 0;
     Byte PrivatePrefix = 0;

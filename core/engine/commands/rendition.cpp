@@ -176,7 +176,8 @@ void ApplyGraphicRendition() {
         const int value = rest.front();
         rest = rest.subspan(1);
         // Other renditions drop their sub-parameters.
-        if (HasSubParams(position) && TakesSubParams(value)) [[unlikely]] {
+        if (Parser.SubParamMask != 0 && HasSubParams(position) && TakesSubParams(value))
+            [[unlikely]] {
             known |= ApplyRenditionWith(value, SubParams(position));
         } else {
             known |= ApplyRendition(value, rest);

@@ -17,21 +17,46 @@ void CollectEscSequence(Byte byte) {
     Parser.EscJustEntered = false;
 }
 
+namespace {
+
 // Values beyond the list's room are dropped, though still counted.
-void StartSubParameter() {
-    SubParamList& list = Parser.CsiSubParams[Parser.CsiParamCount];
-    Parser.InSubParams = true;
-    if (list.Count > kMaxSubParams) return;
-    if (list.Count < kMaxSubParams) list.Values[list.Count] = 0;
-    ++list.Count;
+void KeepSubParameter(SubParamList& list, int value) {
+    if (list.Count < kMaxSubParams) list.Values[list.Count] = value;
+    if (list.Count <= kMaxSubParams) ++list.Count;
 }
 
-void AppendSubParameterDigit(Byte byte) {
-    SubParamList& list = Parser.CsiSubParams[Parser.CsiParamCount];
-    if (list.Count <= kMaxSubParams) {
-        int& value = list.Values[list.Count - 1];
-        value = AppendDigit(value, byte);
+}  // namespace
+
+void StartSubParameter() {
+    const int position = Parser.CsiParamCount;
+    int& digits = Parser.CsiParams[position];
+    if (Parser.InSubParams) {
+        KeepSubParameter(Parser.CsiSubParams[position], digits);
+    } else {
+        Parser.InSubParams = true;
+        Parser.ValueBeforeColon = digits;
+        if (!HasSubParams(position)) Parser.CsiSubParams[position].Count = 0;
+        Parser.SubParamMask |= 1U << position;
     }
+    digits = 0;
+}
+
+void EndSubParameters() {
+    const int position = Parser.CsiParamCount;
+    KeepSubParameter(Parser.CsiSubParams[position], Parser.CsiParams[position]);
+    Parser.CsiParams[position] = Parser.ValueBeforeColon;
+    Parser.InSubParams = false;
+}
+
+void FinishCsiSequence(Byte final) {
+    if (Parser.InSubParams) EndSubParameters();
+    RunCsiFinal(final);
+}
+
+// A prefix counts only as the first byte after the introducer.
+void CollectColonOrPrefix(Byte byte) {
+    if (byte == ':') return StartSubParameter();
+    if (Parser.CsiFirstByte) Parser.PrivatePrefix = byte;
 }
 
 void AbandonSequenceFor(Byte text) {

@@ -19,17 +19,20 @@ void AbandonSequenceFor(Byte text);
 // The byte after a DLE or CAN that announces a file transfer ends the batch.
 void FinishTransferStart();
 
-[[gnu::always_inline]] inline void CollectCsiSequence(Byte byte) {
+// Bytes that come once a sequence or less, apart, so that the collector stays small enough to be
+// inlined into the receive loop.
+void FinishCsiSequence(Byte final);
+void CollectColonOrPrefix(Byte byte);
+
+inline void CollectCsiSequence(Byte byte) {
     if (CollectParameterByte(byte)) {
         // Taken.
     } else if (IsCsiFinal(byte)) {
-        RunCsiFinal(byte);
+        FinishCsiSequence(byte);
     } else if (IsControl(byte)) {
         ExecuteControlChar(byte);
-    } else if (byte == ':') {
-        StartSubParameter();
-    } else if (ByteRange{'<', '?'}.Contains(byte)) {
-        if (Parser.CsiFirstByte) Parser.PrivatePrefix = byte;
+    } else if (ByteRange{':', '?'}.Contains(byte)) {  // Less the ';' taken above
+        CollectColonOrPrefix(byte);
     } else if (byte > kNoBreakSpace) {
         AbandonSequenceFor(byte);
     }

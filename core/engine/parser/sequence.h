@@ -38,12 +38,12 @@ inline std::span<const int> AllParams() {
 }
 
 inline bool HasSubParams(int position) {
-    return position <= Parser.CsiParamCount && Parser.CsiSubParams[position].Count > 0;
+    return position <= Parser.CsiParamCount && (Parser.SubParamMask >> position & 1U) != 0;
 }
 
 // What followed the colons of the parameter at `position`; empty when it had none.
 inline std::span<const int> SubParams(int position) {
-    if (position > Parser.CsiParamCount) return {};
+    if (!HasSubParams(position)) return {};
     const SubParamList& list = Parser.CsiSubParams[position];
     return std::span(list.Values).first(std::min(list.Count, kMaxSubParams));
 }
@@ -53,15 +53,11 @@ inline std::string_view AllIntermediates() {
             static_cast<std::size_t>(Parser.IntermediateCount)};
 }
 
-inline void StartParameter(int position) {
-    Parser.CsiParams[position] = 0;
-    Parser.CsiSubParams[position].Count = 0;
-    Parser.InSubParams = false;
-}
-
 inline void ClearSequence() {
     Parser.CsiParamCount = 1;
-    StartParameter(1);
+    Parser.CsiParams[1] = 0;
+    Parser.SubParamMask = 0;
+    Parser.InSubParams = false;
     Parser.IntermediateCount = 0;
     Parser.PrivatePrefix = 0;
 }
@@ -92,24 +88,22 @@ inline void CollectIntermediate(Byte byte) {
 }
 
 // A colon ends the parameter's number; what follows, up to the next semicolon, is its list of
-// sub-parameters, which never changes its value or the count of parameters. They are rare, so
-// these two stay out of the collector's way.
+// sub-parameters, which never changes its value or the count of parameters. Their digits are
+// collected where the parameter's own are, so that digits cost no more for them.
 void StartSubParameter();
-void AppendSubParameterDigit(Byte byte);
+// At the semicolon or the final byte after them.
+void EndSubParameters();
 
 // Takes a digit, a semicolon or an intermediate; false for any other byte. Beyond the limit,
 // digits go on into the last parameter.
 inline bool CollectParameterByte(Byte byte) {
     if (IsDigit(byte)) {
-        if (Parser.InSubParams) [[unlikely]] {
-            AppendSubParameterDigit(byte);
-            return true;
-        }
         int& parameter = Parser.CsiParams[Parser.CsiParamCount];
         parameter = AppendDigit(parameter, byte);
     } else if (byte == ';') {
-        Parser.InSubParams = false;
-        if (Parser.CsiParamCount < kMaxCsiParams) StartParameter(++Parser.CsiParamCount);
+        if (Parser.InSubParams) [[unlikely]]
+            EndSubParameters();
+        if (Parser.CsiParamCount < kMaxCsiParams) Parser.CsiParams[++Parser.CsiParamCount] = 0;
     } else if (IsIntermediate(byte)) {
         CollectIntermediate(byte);
     } else {
