@@ -4,7 +4,9 @@ namespace velm {
 
 std::unique_ptr<CCommProtocol> CurrentProtocol;
 
-int ProtocolRead(std::uint8_t* byte) {
+// The receive loop calls it for every byte. On a line of its own in the cache, so that its cost
+// does not depend on where the code before it happens to end.
+[[gnu::aligned(64)]] int ProtocolRead(std::uint8_t* byte) {
     return CurrentProtocol ? CurrentProtocol->Read(byte) : 0;
 }
 
