@@ -72,7 +72,6 @@ struct ParserState {
     int CsiParamCount = 1;
     // Bit n: parameter n has sub-parameters, and CsiSubParams[n] holds them.
     std::uint32_t SubParamMask = 0;
-    std::array<SubParamList, kMaxCsiParams + 1> CsiSubParams{};
     // After a colon the last parameter collects the digits of a sub-parameter, and its own
     // value waits here.
     bool InSubParams = false;
@@ -105,6 +104,9 @@ struct ParserState {
     bool FocusReportingOn = false;
     bool BracketedPasteOn = false;
     bool WheelCursorKeysOn = false;
+
+    // Rarely used, so it comes after the fields that every byte of text reads.
+    std::array<SubParamList, kMaxCsiParams + 1> CsiSubParams{};
 };
 
 inline ParserState Parser;
