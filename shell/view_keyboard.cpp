@@ -20,8 +20,8 @@ bool AcceptsTyping() {
 
 // Windows sends F10 as a system key, for the menu; alone, it is the device's. With Alt, Ctrl or
 // Shift (Shift+F10 is the context menu) it stays the system's, as every other system key does.
-bool IsDevicesSystemKey(UINT key) {
-    return key == VK_F10 && !IsAltDown() && !IsCtrlDown() && !IsShiftDown();
+bool IsDevicesF10() {
+    return !IsAltDown() && !IsCtrlDown() && !IsShiftDown();
 }
 
 }  // namespace
@@ -90,8 +90,10 @@ void CVelm_TerminalView::OnKeyUp(UINT key) {
 }
 
 void CVelm_TerminalView::OnSysKeyDown(UINT key, UINT repeatCount, UINT flags) {
-    if (key == VK_F10) deviceHasF10_ = IsDevicesSystemKey(key);
-    if (key == VK_F10 && deviceHasF10_) return OnKeyDown(key, repeatCount, flags);
+    if (key == VK_F10) {
+        deviceHasF10_ = IsDevicesF10();
+        if (deviceHasF10_) return OnKeyDown(key, repeatCount, flags);
+    }
     Default();
 }
 

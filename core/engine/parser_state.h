@@ -57,7 +57,7 @@ inline constexpr int kMaxIntermediates = 5;
 // The longest list that a parameter carries after its colons: 38:2:id:r:g:b.
 inline constexpr int kMaxSubParams = 5;
 
-// What followed a parameter's colons. Count goes on past the values kept, to kMaxSubParams + 1.
+// What followed a parameter's colons.
 struct SubParamList {
     std::array<int, kMaxSubParams> Values{};
     int Count = 0;

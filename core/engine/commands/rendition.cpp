@@ -176,8 +176,7 @@ void ApplyGraphicRendition() {
         const int value = rest.front();
         rest = rest.subspan(1);
         // Other renditions drop their sub-parameters.
-        if (Parser.SubParamMask != 0 && HasSubParams(position) && TakesSubParams(value))
-            [[unlikely]] {
+        if (HasSubParams(position) && TakesSubParams(value)) [[unlikely]] {
             known |= ApplyRenditionWith(value, SubParams(position));
         } else {
             known |= ApplyRendition(value, rest);

@@ -19,10 +19,9 @@ void CollectEscSequence(Byte byte) {
 
 namespace {
 
-// Values beyond the list's room are dropped, though still counted.
+// Values beyond the list's room are dropped.
 void KeepSubParameter(SubParamList& list, int value) {
-    if (list.Count < kMaxSubParams) list.Values[list.Count] = value;
-    if (list.Count <= kMaxSubParams) ++list.Count;
+    if (list.Count < kMaxSubParams) list.Values[list.Count++] = value;
 }
 
 }  // namespace

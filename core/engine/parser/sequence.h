@@ -45,7 +45,7 @@ inline bool HasSubParams(int position) {
 inline std::span<const int> SubParams(int position) {
     if (!HasSubParams(position)) return {};
     const SubParamList& list = Parser.CsiSubParams[position];
-    return std::span(list.Values).first(std::min(list.Count, kMaxSubParams));
+    return std::span(list.Values).first(list.Count);
 }
 
 inline std::string_view AllIntermediates() {
